@@ -1,0 +1,40 @@
+#pragma once
+// The device used with no sound card and in headless runs: no output, but every voice
+// lasts exactly as long as its clip in `advance()` time, so game logic that waits for a
+// sound to end behaves as it does with sound.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/voice_slots.h"
+
+namespace sk {
+
+class SilentAudioDevice final : public AudioDevice {
+public:
+    static constexpr int kVoiceCount = 32;
+
+    ClipId load_clip(std::string_view name, std::span<const std::int16_t> samples, int sample_rate) override;
+    double clip_seconds(ClipId clip) const override;
+    VoiceId play(ClipId clip, bool loop, float volume) override;
+    void stop(VoiceId voice) override;
+    void stop_all() override;
+    bool is_playing(VoiceId voice) const override;
+    void set_global_volume(float volume) override;
+    float global_volume() const override { return global_volume_; }
+    void advance(double seconds) override;
+    bool silent() const override { return true; }
+
+private:
+    struct Clip {
+        std::string name;
+        double seconds = 0;
+    };
+    std::vector<Clip> clips_;
+    VoiceSlots slots_{kVoiceCount};
+    std::array<double, kVoiceCount> remaining_{};  // seconds left of each one-shot voice
+    float global_volume_ = 1.0f;
+};
+
+}  // namespace sk

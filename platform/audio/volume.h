@@ -1,0 +1,13 @@
+#pragma once
+// Volumes are fractions of full loudness; anything outside 0..1 (or NaN) is brought inside.
+#include <algorithm>
+#include <cmath>
+
+namespace sk {
+
+inline float clamp_volume(float volume) {
+    if (std::isnan(volume)) return 0.0f;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace sk

@@ -1,0 +1,43 @@
+#pragma once
+// Draws a DrawList on any SDL renderer whose coordinates are design pixels (the window's
+// logical size, or a 1920 x 1080 offscreen surface). Shared by both backends.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/gfx/draw_list.h"
+#include "platform/gfx/picture_registry.h"
+#include "platform/gfx/picture_textures.h"
+#include "platform/gfx/text_renderer.h"
+
+namespace sk {
+
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, const PictureRegistry& pictures, PictureCacheLimits picture_limits = {},
+                     TextCacheLimits text_limits = {});
+
+    // Fills the design canvas with the list's clear colour, then draws the commands in order.
+    // pixel_scale: output pixels per design pixel, the size pictures and text rasterise at.
+    void draw(const DrawList& list, float pixel_scale);
+
+    TextRenderer& text() { return text_; }
+    PictureTextures& picture_textures() { return textures_; }
+    // After the device lost its textures (or memory runs low) everything is made anew.
+    void drop_textures();
+
+private:
+    void draw_picture(const DrawCmd& cmd, float pixel_scale);
+    void draw_solid(const DrawCmd& cmd, Rgba color);
+    // Radial fill as a triangle fan over the box, textured when `texture` is set.
+    void draw_radial(const DrawCmd& cmd, SDL_Texture* texture, SDL_Color tint);
+    void push_vertex(const DrawCmd& cmd, float lx, float ly, SDL_Color tint);
+
+    SDL_Renderer* renderer_;
+    PictureTextures textures_;
+    TextRenderer text_;
+    std::vector<SDL_Vertex> vertices_;  // scratch, kept between frames
+    std::vector<int> indices_;
+};
+
+}  // namespace sk

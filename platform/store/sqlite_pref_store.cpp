@@ -1,0 +1,223 @@
+#include "platform/store/sqlite_pref_store.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/store/cached_sqlite_store.h"
+#include "platform/store/damaged_file.h"
+#include "platform/store/sqlite_handle.h"
+#include "platform/store/store_messages.h"
+#include "platform/store/store_schema.h"
+
+namespace sk {
+namespace {
+using namespace store_detail;
+namespace fs = std::filesystem;
+
+enum class Outcome {
+    Ready,        // open, checked, table there, values loaded
+    Damaged,      // not a readable store: move it aside
+    Unavailable,  // may not be opened or written right now: leave it alone
+};
+
+struct Attempt {
+    Outcome outcome = Outcome::Unavailable;
+    Connection db;
+    StoreValues values;
+    int code = SQLITE_OK;
+    std::string reason;
+};
+
+Attempt failed(sqlite3* db, int code, std::string_view what) {
+    Attempt attempt;
+    attempt.outcome = means_damaged(code) ? Outcome::Damaged : Outcome::Unavailable;
+    attempt.code = code;
+    attempt.reason = fmt::format("{}: {}", what, describe(db, code));
+    return attempt;
+}
+
+Attempt damaged(std::string reason) {
+    Attempt attempt;
+    attempt.outcome = Outcome::Damaged;
+    attempt.code = SQLITE_CORRUPT;
+    attempt.reason = std::move(reason);
+    return attempt;
+}
+
+Connection open_connection(const std::string& path, int flags, int& code) {
+    sqlite3* raw = nullptr;
+    code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Connection db(raw);
+    if (db) sqlite3_extended_result_codes(db.get(), 1);
+    return db;
+}
+
+// Looks at the first bytes before SQLite does: SQLite may write to a file it opens (its log
+// and header), and a file that is not ours must be moved aside exactly as it was.
+std::optional<std::string> header_problem(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;  // missing, or unreadable: SQLite tells which
+    std::array<char, 100> header{};
+    in.read(header.data(), header.size());
+    const auto got = in.gcount();
+    if (got == 0) return std::nullopt;  // an empty file is a new store
+    if (got < static_cast<std::streamsize>(header.size())) return "too short to be a store";
+    constexpr std::string_view magic("SQLite format 3\0", 16);
+    if (std::string_view(header.data(), magic.size()) != magic) return "not a SQLite file";
+    return std::nullopt;
+}
+
+std::string first_line(std::string text) {
+    const auto end = text.find('\n');
+    if (end != std::string::npos) text.resize(end);
+    if (text.size() > 200) text.resize(200);
+    return text;
+}
+
+Attempt open_file(const std::string& path) {
+    if (auto problem = header_problem(path)) return damaged(*problem);
+    int code = SQLITE_OK;
+    Connection db = open_connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, code);
+    if (code != SQLITE_OK) return failed(db.get(), code, "cannot open");
+    // Until the file is known to be ours, closing must not fold a log into it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Opening may wait for another writer; playing should not.
+    sqlite3_busy_timeout(db.get(), 2000);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return failed(nullptr, SQLITE_READONLY, "read-only file");
+
+    // Only reads until the file is known to be ours.
+    const std::string check = query_text(db.get(), "PRAGMA quick_check", code);
+    if (!succeeded(code)) return failed(db.get(), code, "cannot read");
+    if (check != "ok") return damaged(fmt::format("quick_check says: {}", first_line(check)));
+    const SchemaState state = inspect_schema(db.get(), code);
+    if (!succeeded(code)) return failed(db.get(), code, "cannot read tables");
+    if (state == SchemaState::Foreign) return damaged("the file is another program's database");
+
+    const std::string mode = query_text(db.get(), "PRAGMA journal_mode=WAL", code);
+    if (!succeeded(code)) return failed(db.get(), code, "cannot switch to the write-ahead log");
+    if (mode != "wal") return failed(nullptr, SQLITE_READONLY, fmt::format("journal stays '{}'", mode));
+    // A checkpoint syncs the disk and can stall a frame for tens of milliseconds, so the log
+    // is folded in mainly by checkpoint() at quiet moments (background, quit, loading); the
+    // automatic one only keeps a long session from growing the log past about 16 MB.
+    code = exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000;");
+    if (!succeeded(code)) return failed(db.get(), code, "cannot set up");
+    if (state == SchemaState::Empty) {
+        code = create_schema(db.get());
+        if (!succeeded(code)) return failed(db.get(), code, "cannot create the table");
+    }
+
+    Attempt attempt;
+    code = load_values(db.get(), attempt.values);
+    if (!succeeded(code)) return failed(db.get(), code, "cannot read values");
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db.get(), 20);
+    attempt.outcome = Outcome::Ready;
+    attempt.db = std::move(db);
+    return attempt;
+}
+
+std::string file_uri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Best effort for a file we may not write: show the player what it holds this run.
+StoreValues readable_values(const std::string& path) {
+    StoreValues values;
+    int code = SQLITE_OK;
+    Connection db = open_connection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, code);
+    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
+    values.clear();
+    // A read-only folder can keep SQLite from reading a WAL file; read the main file as it is.
+    db = open_connection(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, code);
+    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
+    values.clear();
+    return values;
+}
+
+StoreOpenResult in_memory_only(const std::string& label, StoreValues values, std::string problem,
+                               std::string_view notice) {
+    StoreOpenResult result;
+    result.store = std::make_unique<CachedSqliteStore>(nullptr, label, std::move(values), std::move(problem));
+    result.notice = std::string(notice);
+    return result;
+}
+
+StoreOpenResult open_memory_store() {
+    int code = SQLITE_OK;
+    Connection db = open_connection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, code);
+    if (code == SQLITE_OK) code = create_schema(db.get());
+    if (!succeeded(code)) {
+        spdlog::error("store: cannot create an in-memory database: {}", describe(db.get(), code));
+        return in_memory_only(":memory:", {}, problem_for(code), {});
+    }
+    StoreOpenResult result;
+    result.store = std::make_unique<CachedSqliteStore>(std::move(db), ":memory:", StoreValues{});
+    return result;
+}
+
+}  // namespace
+
+StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
+    if (path == ":memory:") return open_memory_store();
+
+    const fs::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        spdlog::error("store {}: cannot create its folder, progress will not be saved: {}", path, ec.message());
+        return in_memory_only(path, {}, problem_for(SQLITE_CANTOPEN), unsaved_notice);
+    }
+
+    Attempt attempt = open_file(path);
+    StoreOpenResult result;
+    if (attempt.outcome == Outcome::Damaged) {
+        attempt.db.reset();
+        std::string error;
+        const auto aside = set_aside_damaged(file, std::chrono::system_clock::now(), error);
+        if (!aside) {
+            spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path,
+                          attempt.reason, error);
+            return in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice);
+        }
+        spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started", path,
+                     attempt.reason, aside->string());
+        result.set_aside_path = aside->string();
+        result.notice = std::string(damaged_notice);
+        attempt = open_file(path);
+    }
+
+    if (attempt.outcome != Outcome::Ready) {
+        spdlog::error("store {}: progress will not be saved this run: {}", path, attempt.reason);
+        StoreValues values = fresh ? StoreValues{} : readable_values(path);
+        StoreOpenResult fallback = in_memory_only(path, std::move(values), problem_for(attempt.code),
+                                                  result.notice.empty() ? unsaved_notice : damaged_kept_notice);
+        fallback.set_aside_path = result.set_aside_path;
+        return fallback;
+    }
+
+    if (fresh && !attempt.values.empty()) {
+        const int code = exec(attempt.db.get(), clear_sql);
+        if (!succeeded(code)) {
+            spdlog::error("store {}: cannot empty it for a fresh start: {}", path, describe(attempt.db.get(), code));
+            return in_memory_only(path, {}, problem_for(code), unsaved_notice);
+        }
+        attempt.values.clear();
+    }
+    result.store = std::make_unique<CachedSqliteStore>(std::move(attempt.db), path, std::move(attempt.values));
+    return result;
+}
+
+}  // namespace sk

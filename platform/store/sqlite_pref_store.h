@@ -1,0 +1,24 @@
+#pragma once
+// Opening the game's progress store: a SQLite file (or ":memory:"), checked when opened.
+#include <memory>
+#include <string>
+
+#include "platform/store/pref_store.h"
+
+namespace sk {
+
+struct StoreOpenResult {
+    std::unique_ptr<PrefStore> store;  // never null
+    // Where a damaged file was moved to; empty when nothing was moved.
+    std::string set_aside_path;
+    // A sentence for the player when their progress was lost or cannot be saved; empty otherwise.
+    std::string notice;
+};
+
+// Opens or creates the store at `path` (":memory:" for one that lives in memory), creating
+// missing folders. A file that is not a readable store is moved aside and a fresh one started;
+// a file that cannot be written gives a store that keeps values for this run only. `fresh`
+// empties the store (only for a file the player named). Never throws.
+StoreOpenResult open_pref_store(const std::string& path, bool fresh);
+
+}  // namespace sk

@@ -1,0 +1,18 @@
+#pragma once
+// What the player is told when the store cannot keep their progress.
+#include <string>
+#include <string_view>
+
+namespace sk::store_detail {
+
+// The old file could not be read; it was kept aside and the game starts from the beginning.
+inline constexpr std::string_view damaged_notice = "存档已损坏，已为你重新开始游戏。";
+// The old file could not be read and could not be moved away either.
+inline constexpr std::string_view damaged_kept_notice = "存档已损坏，本次游戏进度将无法保存。";
+// The file cannot be written at all this run.
+inline constexpr std::string_view unsaved_notice = "无法写入存档，本次游戏进度将无法保存。";
+
+// One short sentence saying why writes fail, from SQLite's result code.
+std::string problem_for(int code);
+
+}  // namespace sk::store_detail
