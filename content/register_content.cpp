@@ -1,0 +1,15 @@
+#include "content/register_content.h"
+
+#include "content/menu_scene.h"
+#include "content/us_scene.h"
+#include "core/BalanceData.h"
+#include "platform/engine.h"
+
+namespace sk {
+
+void register_content(Engine& engine, const BalanceData& balance) {
+    register_menu_content(engine);
+    register_us_scene(engine, balance);
+}
+
+}  // namespace sk

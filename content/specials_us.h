@@ -1,0 +1,11 @@
+#pragma once
+// The US stand's special items, found through the stand controller under `stand_root`.
+namespace sk {
+
+class Engine;
+class GameObject;
+
+// Call after the stand and the HUD are built, inside the scene's build scope.
+void place_special_items(Engine& e, GameObject& stand_root);
+
+}  // namespace sk

@@ -1,0 +1,37 @@
+#pragma once
+// The people of the US day: the customer handler with the counter places, the pool of customers
+// (six looks, each with a body, two faces, blinking eyes, a walk, an order board and a patience
+// bar), the five coin piles with their labels and sparkles, and the thief.
+#include <array>
+#include <vector>
+
+#include "core/BalanceData.h"
+
+namespace sk {
+
+class Coins;
+class Customer;
+class CustomerHandler;
+class Engine;
+class GameObject;
+class Label;
+class Thief;
+
+struct UsCustomerLinks {
+    Label* timerText = nullptr;     // the HUD's day clock label
+    GameObject* uiCoins = nullptr;  // the HUD's coin icon, where collected piles fly
+};
+
+struct UsCustomers {
+    GameObject* root = nullptr;  // "Customers": everything below is built here
+    CustomerHandler* handler = nullptr;
+    Thief* thief = nullptr;
+    std::vector<Customer*> customers;  // the pool, in build order
+    std::array<Coins*, 5> coins{};     // by place number
+};
+
+// Builds the objects under one root. Links may be null and set afterwards on the components
+// (`handler->timerText`, each pile's `uiCoins`) before the build scope closes.
+UsCustomers build_us_customers(Engine& e, const BalanceData& balance, const UsCustomerLinks& links = {});
+
+}  // namespace sk

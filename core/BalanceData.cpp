@@ -1,0 +1,130 @@
+#include "core/BalanceData.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/gfx/backend.h"
+
+namespace sk {
+
+namespace {
+
+class Reader {
+public:
+    Reader(std::string file, const nlohmann::json& root) : file_(std::move(file)), root_(root) {}
+
+    [[noreturn]] void fail(const std::string& key, const std::string& problem) const {
+        throw BalanceError(fmt::format("{}: key '{}': {}", file_, key, problem));
+    }
+
+    const nlohmann::json& at(const std::string& key) const {
+        const nlohmann::json* node = &root_;
+        std::size_t start = 0;
+        while (start <= key.size()) {
+            const auto dot = key.find('.', start);
+            const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            if (!node->is_object() || !node->contains(part)) fail(key, "missing");
+            node = &(*node)[part];
+            if (dot == std::string::npos) break;
+            start = dot + 1;
+        }
+        return *node;
+    }
+
+    std::int32_t integer(const std::string& key, std::int64_t lo, std::int64_t hi) const {
+        const auto& v = at(key);
+        if (!v.is_number_integer()) fail(key, fmt::format("must be a whole number, got {}", v.dump()));
+        const auto n = v.get<std::int64_t>();
+        if (n < lo || n > hi) fail(key, fmt::format("must be from {} to {}, got {}", lo, hi, n));
+        return static_cast<std::int32_t>(n);
+    }
+
+    float number(const std::string& key, double lo, double hi) const {
+        const auto& v = at(key);
+        if (!v.is_number()) fail(key, fmt::format("must be a number, got {}", v.dump()));
+        const auto n = v.get<double>();
+        if (n < lo || n > hi) fail(key, fmt::format("must be from {} to {}, got {}", lo, hi, n));
+        return static_cast<float>(n);
+    }
+
+    std::vector<float> numbers(const std::string& key, std::size_t min_count, double lo, double hi) const {
+        const auto& v = at(key);
+        if (!v.is_array()) fail(key, "must be a list of numbers");
+        if (v.size() < min_count) fail(key, fmt::format("must hold at least {} numbers, holds {}", min_count, v.size()));
+        std::vector<float> out;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string item = fmt::format("{}[{}]", key, i);
+            if (!v[i].is_number()) fail(item, fmt::format("must be a number, got {}", v[i].dump()));
+            const auto n = v[i].get<double>();
+            if (n < lo || n > hi) fail(item, fmt::format("must be from {} to {}, got {}", lo, hi, n));
+            out.push_back(static_cast<float>(n));
+        }
+        return out;
+    }
+
+    std::vector<std::int32_t> integers(const std::string& key, std::size_t count, std::int64_t lo, std::int64_t hi) const {
+        const auto& v = at(key);
+        if (!v.is_array()) fail(key, "must be a list of whole numbers");
+        if (v.size() != count) fail(key, fmt::format("must hold {} numbers, holds {}", count, v.size()));
+        std::vector<std::int32_t> out;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string item = fmt::format("{}[{}]", key, i);
+            if (!v[i].is_number_integer()) fail(item, fmt::format("must be a whole number, got {}", v[i].dump()));
+            const auto n = v[i].get<std::int64_t>();
+            if (n < lo || n > hi) fail(item, fmt::format("must be from {} to {}, got {}", lo, hi, n));
+            out.push_back(static_cast<std::int32_t>(n));
+        }
+        return out;
+    }
+
+private:
+    std::string file_;
+    const nlohmann::json& root_;
+};
+
+}  // namespace
+
+BalanceData load_balance(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw BalanceError(fmt::format("{}: cannot be read", path));
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw BalanceError(fmt::format("{}: not valid JSON: {}", path, e.what()));
+    }
+    const Reader r(path, root);
+    BalanceData d;
+    // The list is written for levels 1 to 40; entry 0 is kept unused so it indexes by levelNo.
+    d.targets = r.integers("targets", 40, 1, 10'000'000);
+    d.targets.insert(d.targets.begin(), 0);
+    d.us.cokePrice = r.integer("US.cokePrice", 0, 10'000);
+    d.us.lessBakedHotdog = r.integer("US.lessBakedHotdog", 0, 10'000);
+    d.us.perfectHotDog = r.integer("US.perfectHotDog", 0, 10'000);
+    // A late, imperfect service takes up to 5 coins off a small bill. Every single item (a coke, or
+    // half of a hot dog given as the wrong kind) must cover that, so no late customer owes less
+    // than nothing.
+    constexpr std::int32_t kLateServiceCut = 5;
+    if (d.us.cokePrice < kLateServiceCut) r.fail("US.cokePrice", "must be at least 5, the cut of a late service");
+    if (d.us.lessBakedHotdog / 2 < kLateServiceCut)
+        r.fail("US.lessBakedHotdog", "must be at least 10: half of it, the wrong kind's price, covers a late cut of 5");
+    if (d.us.perfectHotDog < d.us.lessBakedHotdog)
+        r.fail("US.perfectHotDog", "must be at least US.lessBakedHotdog");
+    // A zero interval or patience would bring customers every frame or send them off at once.
+    d.us.customerInterval = r.number("US.customerInterval", 0.5, 120);
+    d.us.customerWaitingTimes = r.numbers("US.customerWaitingTimes", 6, 5, 600);
+    // The doubled-reward count-up adds a whole number of coins a frame: below one coin a frame at
+    // 120 frames a second it would stall.
+    d.us.coinIncreaseSpeed = r.integer("US.coinIncreaseSpeed", 120, 1'000'000);
+    return d;
+}
+
+std::string default_balance_path() {
+    std::string assets = default_asset_dir();
+    if (!assets.empty() && assets.back() == '/') assets.pop_back();
+    const auto slash = assets.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : assets.substr(0, slash)) + "/content/balance.json";
+}
+
+}  // namespace sk

@@ -1,0 +1,36 @@
+#pragma once
+// The game's numbers that designers tune: level targets, prices, patience, intervals. They
+// live in content/balance.json and are checked when the game starts: a missing or bad value
+// stops the start with the file, the key and the problem.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+struct BalanceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct UsBalance {
+    std::int32_t cokePrice = 0;
+    std::int32_t lessBakedHotdog = 0;  // a hot dog whose sausage was taken off early
+    std::int32_t perfectHotDog = 0;
+    float customerInterval = 5;              // seconds between automatic arrivals
+    std::vector<float> customerWaitingTimes;  // full patience of each customer look, seconds
+    std::int32_t coinIncreaseSpeed = 300;      // coins a second of the doubled-reward count-up
+};
+
+struct BalanceData {
+    // Coins a day must earn, by levelNo (entry 0 unused, 1..40 the levels).
+    std::vector<std::int32_t> targets;
+    UsBalance us;
+};
+
+// Reads and checks the file; throws BalanceError naming the file, the key and the problem.
+BalanceData load_balance(const std::string& path);
+// content/balance.json of the installed game (next to the assets).
+std::string default_balance_path();
+
+}  // namespace sk

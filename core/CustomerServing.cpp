@@ -1,0 +1,129 @@
+// Serving a customer: the one delivery rule every served item goes through, the cupcake, and the
+// touch that hands over the stand's pending item or catches a customer walking off unpaid.
+#include <algorithm>
+#include <string_view>
+
+#include "core/Coins.h"
+#include "core/Customer.h"
+#include "core/CustomerHandler.h"
+#include "core/StandLink.h"
+#include "core/UIManager.h"
+#include "fx/LevelSoundManager.h"
+#include "kitchen/HotDog.h"
+#include "kitchen/ObjectMotion.h"
+#include "kitchen/US_Manager.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/sprite_renderer.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace {
+
+using Orders = LevelManager::Orders;
+
+// The family word a hot dog, pizza or burger finds its order entry by.
+std::string_view family_of(Orders kind) {
+    const std::string_view name = LevelManager::name_of(kind);
+    for (std::string_view word : {"HOTDOG", "PIZZA", "BURGER"})
+        if (name.find(word) != std::string_view::npos) return word;
+    return {};
+}
+
+}  // namespace
+
+ServingResult Customer::Serve(const Serving& item) {
+    ServingResult result;
+    auto entry = myOrder.end();
+    if (item.takesFamilyEntry) {
+        const std::string_view family = family_of(item.kind);
+        if (!family.empty())
+            entry = std::find_if(myOrder.begin(), myOrder.end(), [&](Orders o) {
+                return LevelManager::name_of(o).find(family) != std::string_view::npos;
+            });
+    } else {
+        entry = std::find(myOrder.begin(), myOrder.end(), item.kind);
+    }
+    // Nothing on the order takes this item: the customer is left as it was.
+    if (entry == myOrder.end() || !orderPlaced) return result;
+
+    result.served = true;
+    result.wrongKind = item.takesFamilyEntry && *entry != item.kind;
+    myOrder.erase(entry);
+    RemoveOrderFromBoard(item.kind);
+    if (item.takesFamilyEntry || item.clearsEatableKind) iHaveAMultipleTypeOrder = Orders::NONE;
+    if (!myOrder.empty()) myWaitingTime = std::max(0.0f, myWaitingTime - item.patienceBack);
+    result.paid = (result.wrongKind ? item.price / 2 : item.price) + item.extras;
+    coinsSpent += result.paid;
+    if ((item.itemPerfect && !result.wrongKind) || (item.perfectIfShouldBe && shouldBePerfectIfServed)) perfect = true;
+    if (myOrder.empty()) {
+        result.orderComplete = true;
+        MoveToEndPosition();
+    }
+    return result;
+}
+
+void Customer::RestorePatience() {
+    myWaitingTime = 0;
+    if (myFacialExpression && !expressions[0].empty()) myFacialExpression->set_picture(expressions[0]);
+    if (waitingSlider) waitingSlider->color = kGreen;
+    if (angryEffect) angryEffect->stop();
+}
+
+void Customer::on_touch_down() {
+    if (TutorialPanel::popupPanelActive && !current_stand_tutorial_end() && !tutorialOn && !allowClick) return;
+    ServeByTap();
+
+    // Catching a customer walking off without paying, while the day runs.
+    CustomerHandler* handler = CustomerHandler::_instance.get();
+    if (leavingWithoutPaying && handler && handler->gameTimer > 0) {
+        LevelSoundManager::play(&LevelSoundManager::caught);
+        if (UIManager* hud = UIManager::_instance.get()) {
+            hud->totalCoins += std::max(0, coinsWithoutPaying);
+            hud->CallIncrementCoint();
+        }
+        leavingWithoutPaying = false;
+    }
+}
+
+void Customer::ServeByTap() {
+    // The China, Italy and Australia pending items are handed over here once their stands exist.
+    if (LevelManager::levelNo < 1 || LevelManager::levelNo > 10) return;
+    US_Manager* us = US_Manager::_instance.get();
+    if (!us) return;
+    // Only a seated customer takes food; one walking off has nothing left to serve.
+    if (orderPlaced) {
+        if (us->clickedCoke) {
+            if (ObjectMotion* item = us->clickedItemDestinationFunction.get()) {
+                item->customer = this;
+                if (holds(item->myType)) us->ObjectReached();
+            }
+        } else if (us->clickedHotDog) {
+            HotDog* first = HotDog::_instance.get();
+            CustomerHandler* handler = CustomerHandler::_instance.get();
+            if (first && !first->passPanel) {
+                // The first hot dog handed over: the guided first day points at this customer's coins.
+                first->passPanel = true;
+                if (handler && positionTaken >= 0 &&
+                    static_cast<std::size_t>(positionTaken) < handler->coinImages.size())
+                    us->firstCoins = handler->coinImages[static_cast<std::size_t>(positionTaken)].get();
+            }
+            if (HotDog* hotDog = us->clickedHotDogDestinationFunction.get()) {
+                hotDog->customer = this;
+                hotDog->otherObject = &game_object();
+                if (holds(hotDog->myType)) {
+                    LevelSoundManager::play(&LevelSoundManager::customerEat);
+                    us->HotDogReached();
+                } else if (iHaveAMultipleTypeOrder != Orders::NONE) {
+                    hotDog->myTypeToEat = iHaveAMultipleTypeOrder;
+                    hotDog->wrongOrderGiven = true;
+                    us->HotDogReached();
+                }
+            }
+        }
+    }
+    us->AllClickedBoolsReset();
+}
+
+}  // namespace sk

@@ -1,0 +1,76 @@
+#include "core/LevelManager.h"
+
+#include "platform/engine.h"
+
+namespace sk {
+
+void LevelManager::awake() {
+    if (_instance && _instance.get() != this) {
+        engine().destroy(game_object());
+        return;
+    }
+    _instance = this;
+    game_object().keep_across_scenes = true;
+}
+
+void LevelManager::start() {
+    if (_instance.get() == this) engine().set_target_fps(120);
+}
+
+std::string_view LevelManager::name_of(Orders o) {
+    static constexpr std::string_view names[] = {"NONE",
+                                                 "HOTDOG",
+                                                 "HOTDOG_YELLOW",
+                                                 "HOTDOG_RED",
+                                                 "COKE",
+                                                 "NOODLES",
+                                                 "SOUP",
+                                                 "VEG_PIZZA",
+                                                 "NON_VEG_PIZZA",
+                                                 "ITALY_COKE",
+                                                 "BURGER",
+                                                 "AUS_COKE",
+                                                 "FRIES",
+                                                 "BURGER_TOMATO",
+                                                 "BURGER_ONION",
+                                                 "BURGER_CABBAGE",
+                                                 "BURGER_TOMATO_ONION",
+                                                 "BURGER_TOMATO_CABBAGE",
+                                                 "BURGER_ONION_CABBAGE",
+                                                 "BURGER_COMPLETE"};
+    const auto i = static_cast<std::size_t>(o);
+    return i < std::size(names) ? names[i] : std::string_view{};
+}
+
+LevelManager::BoardPlace LevelManager::place_of(Orders o) {
+    switch (o) {
+        case Orders::NONE: return BoardPlace::None;
+        case Orders::COKE:
+        case Orders::SOUP:
+        case Orders::ITALY_COKE:
+        case Orders::AUS_COKE: return BoardPlace::Drink;
+        case Orders::FRIES: return BoardPlace::Fries;
+        default: return BoardPlace::Plate;
+    }
+}
+
+std::string_view LevelManager::country_of(int level) {
+    if (level >= 1 && level <= 10) return "US";
+    if (level >= 11 && level <= 20) return "China";
+    if (level >= 21 && level <= 30) return "Italy";
+    if (level >= 31 && level <= 40) return "Aus";
+    return {};
+}
+
+int LevelManager::scene_of(int level) { return level >= 1 && level <= 40 ? (level - 1) / 10 + 1 : -1; }
+
+std::int32_t LevelManager::target_of(int level) const {
+    return level >= 0 && static_cast<std::size_t>(level) < targetScore.size() ? targetScore[static_cast<std::size_t>(level)] : 0;
+}
+
+void LevelManager::reset_shared() {
+    levelNo = 11;
+    _instance.reset();
+}
+
+}  // namespace sk

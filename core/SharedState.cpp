@@ -1,0 +1,48 @@
+#include "core/SharedState.h"
+
+#include "core/AchievementChild.h"
+#include "core/Coins.h"
+#include "core/Customer.h"
+#include "core/CustomerHandler.h"
+#include "core/LevelManager.h"
+#include "core/Thief.h"
+#include "core/UIManager.h"
+#include "fx/LevelSoundManager.h"
+#include "fx/SoundManager.h"
+#include "host/AdMander.h"
+#include "kitchen/HotDog.h"
+#include "kitchen/US_Manager.h"
+#include "menu/MenuManager.h"
+#include "menu/AllScence.h"
+#include "menu/ForExit.h"
+#include "menu/Loader.h"
+#include "host/PlatformButtons.h"
+#include "specials/OfferTimeStop.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+void reset_shared_state() {
+    // Each class with shared fields adds its reset here, in one line.
+    LevelManager::reset_shared();
+    UIManager::reset_shared();
+    TutorialPanel::reset_shared();
+    CustomerHandler::reset_shared();
+    Customer::reset_shared();
+    Coins::reset_shared();
+    Thief::reset_shared();
+    AchievementChild::reset_shared();
+    US_Manager::reset_shared();
+    HotDog::reset_shared();
+    MenuManager::reset_shared();
+    Loader::reset_shared();
+    AllScence::reset_shared();
+    ForExit::reset_shared();
+    PlatformButtons::reset_shared();
+    AdMander::reset_shared();
+    SoundManager::reset_shared();
+    LevelSoundManager::reset_shared();
+    OfferTimeStop::reset_shared();
+}
+
+}  // namespace sk

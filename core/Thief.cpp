@@ -1,0 +1,137 @@
+#include "core/Thief.h"
+
+#include <algorithm>
+
+#include "core/Coins.h"
+#include "core/CustomerHandler.h"
+#include "core/LevelManager.h"
+#include "core/Milestone.h"
+#include "core/UIManager.h"
+#include "core/progress/ScrambledCounter.h"
+#include "kitchen/US_Manager.h"
+#include "menu/MenuManager.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+
+namespace sk {
+
+namespace {
+
+// From the eighth US level, and from the seventh level of the other countries.
+bool thief_level(int level) {
+    return (level >= 8 && level <= 10) || (level >= 17 && level <= 20) || (level >= 27 && level <= 30) ||
+           (level >= 37 && level <= 40);
+}
+
+}  // namespace
+
+std::span<const InvokeBinding> Thief::invoke_table() const {
+    static constexpr InvokeBinding table[] = {
+        SK_INVOKABLE(Thief, Condition),
+        SK_INVOKABLE(Thief, bringThiefIn),
+        SK_INVOKABLE(Thief, bringThiefAgain),
+        SK_INVOKABLE(Thief, Stopa),
+    };
+    return table;
+}
+
+void Thief::awake() { _instance = this; }
+
+void Thief::start() {
+    if (UIManager* hud = UIManager::_instance.get()) hud->n_Thieves_caught = engine().store().get_int("ThiefCaught", 0);
+    invoke_repeating("Condition", 1, 1);
+}
+
+void Thief::Condition() {
+    if (thief_level(LevelManager::levelNo) && Coins::visible >= 4) bringThiefIn();
+}
+
+void Thief::bringThiefIn() {
+    PrefStore& store = engine().store();
+    if (store.get_int("HandCuffTut", 0) == 1) {
+        // Handcuffs were bought and their use not yet shown: the stand explains them now.
+        if (US_Manager* us = US_Manager::_instance.get(); us && us->TheifPanel) us->TheifPanel->set_active(true);
+        store.set_int("HandCuffTut", 2);
+    }
+    // A walk already under way keeps counting its places down, so piles that appear behind the
+    // thief stay safe.
+    if (!is_task_running("MoveToPosition")) reachedPos = 4;
+    isCaught = false;
+    bringThief = true;
+    if (CustomerHandler* handler = CustomerHandler::_instance.get())
+        start_task("MoveToPosition", MoveToPosition(handler->customerEndPosition));
+
+    const int level = LevelManager::levelNo;
+    if (MenuManager::handcuffNo <= 0 && store.get_int("handcuffPanel", 0) != 2 && coinsStolen >= 1 && level >= 8 &&
+        level <= 10) {
+        invoke("bringThiefAgain", 9);
+        store.set_int("handcuffPanel", 2);
+    }
+}
+
+void Thief::bringThiefAgain() {
+    if (UIManager* hud = UIManager::_instance.get()) hud->Handcuff();
+}
+
+void Thief::Stopa() {
+    if (UIManager* hud = UIManager::_instance.get(); hud && hud->achievment_text)
+        hud->achievment_text->set_active(false);
+}
+
+Task Thief::MoveToPosition(Vec3 finalPos) {
+    GameObject& o = game_object();
+    speed = 2;
+    float distance = (finalPos - o.position()).length();
+    if (distance <= 0.1f) co_return;  // already across: the thief crosses once per scene
+    while (distance > 0.1f) {
+        CustomerHandler* handler = CustomerHandler::_instance.get();
+        if (reachedPos >= 0 && !isCaught && o.position().x < coinsPos[static_cast<std::size_t>(reachedPos)].x) {
+            if (handler && static_cast<std::size_t>(reachedPos) < handler->coinImages.size()) {
+                Coins* pile = handler->coinImages[static_cast<std::size_t>(reachedPos)].get();
+                if (pile && pile->CanBeTaken()) {
+                    coinsStolen += std::max(0, pile->myAmount);
+                    pile->CoinsStolen();
+                }
+            }
+            reachedPos -= 1;
+        }
+        const Vec3 p = o.position();
+        const Vec3 to = finalPos - p;
+        const float step = speed * engine().time().delta;
+        o.set_position(step >= distance ? finalPos : p + to * (step / distance));
+        distance = (finalPos - o.position()).length();
+        co_await next_frame();
+    }
+}
+
+void Thief::on_touch_down() {
+    // Without handcuffs nothing happens; a thief already caught takes nothing more and pays nothing twice.
+    if (MenuManager::handcuffNo <= 0 || isCaught) return;
+    MenuManager::handcuffNo -= 1;
+    PrefStore& store = engine().store();
+    UIManager* hud = UIManager::_instance.get();
+
+    const std::int32_t caught = (hud ? hud->n_Thieves_caught : store.get_int("ThiefCaught", 0)) + 1;
+    if (hud) hud->n_Thieves_caught = caught;
+    store.set_int("ThiefCaught", caught);
+    if (reach_milestones(store, caught, {"ThiefLevel1", "ThiefLevel2", "ThiefLevel3"}) != 0) {
+        if (hud && hud->achievment_text) hud->achievment_text->set_active(true);
+        invoke("Stopa", 4);
+    }
+
+    if (CustomerHandler* handler = CustomerHandler::_instance.get())
+        game_object().set_position(handler->customerEndPosition);
+    speed = 35;
+    isCaught = true;
+
+    if (hud) {
+        hud->totalCoins += coinsStolen;
+        hud->CallIncrementCoint();
+        if (hud->coincollect) hud->coincollect->play();
+    }
+    set_counter(store, "Handcuff", MenuManager::handcuffNo, engine().random());
+    if (US_Manager* us = US_Manager::_instance.get(); us && MenuManager::handcuffNo <= 0 && us->handcuff)
+        us->handcuff->set_active(false);
+}
+
+}  // namespace sk

@@ -1,0 +1,96 @@
+#include "core/progress/EncryptionHandler64.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace sk {
+namespace {
+
+static_assert(std::numeric_limits<std::int32_t>::max() * EncryptionHandler64::multiplyInt + EncryptionHandler64::addInt <=
+                  std::numeric_limits<std::int64_t>::max() &&
+              EncryptionHandler64::addInt > 0 && EncryptionHandler64::multiplyInt > 0);
+
+constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
+
+// A whole decimal number in 64 bits, as a general number parser reads one: surrounding blanks
+// and a leading sign are allowed; anything else, or a number out of range, does not parse.
+std::optional<std::int64_t> parse_int64(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\r\v\f";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::map<std::string, std::int64_t, std::less<>> invert_letter_table() {
+    std::map<std::string, std::int64_t, std::less<>> inverse;
+    for (std::size_t digit = 0; digit < EncryptionHandler64::encryptedStringCorrespondingToInt.size(); ++digit)
+        inverse.emplace(EncryptionHandler64::encryptedStringCorrespondingToInt[digit], static_cast<std::int64_t>(digit));
+    return inverse;
+}
+
+std::string random_group(std::size_t length, Random& random) {
+    std::string group;
+    group.reserve(length);
+    for (std::size_t i = 0; i < length; ++i)
+        group += EncryptionHandler64::alphabets[static_cast<std::size_t>(random.range_int(0, 26))];
+    return group;
+}
+
+}  // namespace
+
+std::array<std::string_view, 26> EncryptionHandler64::alphabets{};
+const std::map<std::string, std::int64_t, std::less<>> EncryptionHandler64::myDic = invert_letter_table();
+
+std::string EncryptionHandler64::Encrypt(std::string_view text, Random& random) {
+    const std::int64_t value = parse_int64(text).value_or(0);
+    // Wraps like the 64-bit arithmetic it stands for instead of overflowing into undefined behaviour.
+    const auto transformed = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) *
+                                                           static_cast<std::uint64_t>(multiplyInt) +
+                                                       static_cast<std::uint64_t>(addInt));
+    const std::string digits = std::to_string(transformed);
+
+    std::string middle;
+    middle.reserve(digits.size());
+    for (const char c : digits) {
+        // The minus sign is no digit and stands as 0.
+        const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
+        middle += encryptedStringCorrespondingToInt[static_cast<std::size_t>(digit)];
+    }
+
+    for (std::size_t i = 0; i < alphabets.size(); ++i) alphabets[i] = letters.substr(i, 1);
+    std::string first = random_group(digits.size(), random);
+    std::string second = random_group(digits.size(), random);
+    std::string third = random_group(digits.size(), random);
+    return first + "-" + middle + "-" + second + "-" + third;
+}
+
+std::int64_t EncryptionHandler64::Decrypt(std::string_view text) {
+    const auto first_dash = text.find('-');
+    if (first_dash == std::string_view::npos) return 0;
+    std::string_view middle = text.substr(first_dash + 1);
+    middle = middle.substr(0, middle.find('-'));
+
+    std::string digits;
+    for (const char c : middle) {
+        const auto found = myDic.find(std::string_view(&c, 1));
+        if (found == myDic.end()) {
+            digits.clear();
+            break;
+        }
+        digits += static_cast<char>('0' + found->second);
+    }
+    if (digits.empty()) return 0;
+    if (middle.size() >= 20) return 999'999'999'999'999'999;
+
+    const std::int64_t parsed = parse_int64(digits).value_or(0);
+    const std::int64_t result = (parsed - addInt) / multiplyInt;
+    return result < 0 ? 0 : result;
+}
+
+}  // namespace sk

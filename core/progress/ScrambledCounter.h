@@ -1,0 +1,20 @@
+#pragma once
+// Reading and writing a non-negative counter (coins, gold bars, owned items, equipment levels,
+// progress per country) that the store keeps scrambled.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/random.h"
+#include "platform/store/pref_store.h"
+
+namespace sk {
+
+// The counter under `key`: the low 32 bits of the unscrambled text; 0 when missing or unreadable.
+std::int32_t get_counter(const PrefStore& store, std::string_view key);
+
+// Stores `value` scrambled under `key`. Counters are never negative: a negative value would
+// come back as a large unrelated number (its sign is lost in the scrambled form), so it is
+// stored as 0.
+void set_counter(PrefStore& store, std::string_view key, std::int32_t value, Random& random);
+
+}  // namespace sk

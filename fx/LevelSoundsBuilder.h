@@ -1,0 +1,11 @@
+#pragma once
+// Builds a level's sound bank object: one child per named source, each playing the bank's
+// sound of its own name (looping where that sound is made to loop).
+#include "fx/LevelSoundManager.h"
+#include "platform/engine.h"
+
+namespace sk {
+
+LevelSoundManager& add_level_sounds(Engine& e, GameObject* parent = nullptr);
+
+}  // namespace sk

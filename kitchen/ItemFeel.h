@@ -1,0 +1,54 @@
+#pragma once
+// How an item of the stand answers the player. The stand's code reports what happens to an item
+// (picked up, refused, changed, done, burnt, handed over); the scene gives the item an ItemFeel
+// with the sounds to play, and the feel adds a small movement: a pop when the item appears or
+// changes, a bump when it is picked up, and a picture of it gliding to where it was handed over.
+// An item without a feel stays silent and still, so the stand's rules never depend on it.
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace sk {
+
+class AudioSource;
+class SpriteRenderer;
+
+enum class ItemEvent {
+    Picked,   // the player took hold of it
+    Refused,  // a touch or a drop that did nothing: it goes back home
+    Changed,  // something was added to it (a sausage into a bun, a sauce on it)
+    Ready,    // it is done (a sausage turned perfect)
+    Burnt,    // it was left too long
+};
+
+class ItemFeel final : public Component {
+public:
+    // Played when the item appears (a refill); empty sources play nothing.
+    Ref<AudioSource> shownSound, pickedSound, refusedSound, changedSound, readySound, burntSound;
+    bool popOnShow = true;  // grow in when shown
+    float popSeconds = 0.24f;
+
+    void awake() override;
+    void on_enable() override;
+    void update() override;
+
+    void Report(ItemEvent e);
+    // A picture of the item (with its toppings) glides from where the item is to `to`, shrinking,
+    // and is gone when it lands; the item itself is free to go home at once.
+    void GlideTo(Vec3 to);
+
+private:
+    enum class Pop { None, GrowIn, Bump };
+    void StartPop(Pop p);
+    Ref<SpriteRenderer> look_;
+    Vec2 size_;
+    Pop pop_ = Pop::None;
+    float t_ = 0;
+};
+
+// Reports `e` to the item's feel, if the scene gave it one.
+void report_feel(GameObject& item, ItemEvent e);
+// Lets the item's feel show it gliding to `to`, if the scene gave it one.
+void glide_item(GameObject& item, Vec3 to);
+
+}  // namespace sk

@@ -1,0 +1,285 @@
+#include "kitchen/MakeTikki.h"
+
+#include <string>
+#include <vector>
+
+#include "core/UIManager.h"
+#include "fx/LevelSoundManager.h"
+#include "kitchen/Availability.h"
+#include "kitchen/DayCoins.h"
+#include "kitchen/Finger.h"
+#include "kitchen/HotDog.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/US_Manager.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace {
+
+constexpr float kCookingPictureAfter = 3;  // seconds on the grill before the cooking picture
+constexpr float kReturnSpeed = 15;         // world units a second
+constexpr std::int32_t kBurntPenalty = 10;
+
+// The grill items' picture list of the stand: raw, cooking, perfect, burnt.
+enum class Doneness { Raw, Cooking, Perfect, Burnt };
+
+const std::string* picture_of(Doneness d) {
+    US_Manager* us = US_Manager::_instance.get();
+    if (!us) return nullptr;
+    const auto i = static_cast<std::size_t>(d);
+    return i < us->hotDogTikkiVariations.size() ? &us->hotDogTikkiVariations[i] : nullptr;
+}
+
+void set_active(const Ref<GameObject>& o, bool on) {
+    if (o) o->set_active(on);
+}
+
+bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
+
+// One stand per scene: the US and the burger stand never both end their tutorials, so under a
+// popup only the guided item may be touched.
+bool grill_stands_tutorials_over() { return false; }
+
+bool any_grill_stand_tutorial_over() { return US_Manager::tutorialEnd; }
+
+}  // namespace
+
+std::span<const InvokeBinding> MakeTikki::invoke_table() const {
+    static constexpr InvokeBinding table[] = {SK_INVOKABLE(MakeTikki, Deactivedustbin)};
+    return table;
+}
+
+void MakeTikki::start() {
+    isUS = static_cast<bool>(US_Manager::_instance);
+    myRenderer = game_object().get<SpriteRenderer>();
+    myOriginalPos = game_object().position();
+}
+
+void MakeTikki::on_enable() {
+    if (mySmoke) mySmoke->game_object().set_active(false);
+    start_task("Heating", Heating());
+    heatingTimer = 0;
+}
+
+Task MakeTikki::Heating() {
+    readyToPick = true;
+    heatingTimer = 0;
+    co_await wait_seconds(kCookingPictureAfter);
+    if (const std::string* pic = picture_of(Doneness::Cooking); pic && myRenderer) myRenderer->set_picture(*pic);
+}
+
+void MakeTikki::update() {
+    if (!readyToPick || isBurnt || isPicked) return;
+    heatingTimer += engine().time().delta;
+    if (heatingTimer > perfectTimer && heatingTimer <= burningTimer) {
+        if (tutorialOn) {
+            tutorialPick = true;
+            if (UIManager* hud = UIManager::_instance.get(); hud && hud->tutorialPanelBg) {
+                hud->tutorialPanelBg->game_object().set_active(true);
+                if (US_Manager* us = US_Manager::_instance.get(); us && us->firstHotDog)
+                    us->firstHotDog->tutorialOn = true;
+                hud->tutorialPanelBg->OpenPopup("点击或拖动这个到面包上。", false, false, 2, 0);
+            }
+            tutorialOn = false;
+        }
+        const std::string* cooking = picture_of(Doneness::Cooking);
+        const std::string* done = picture_of(Doneness::Perfect);
+        if (myRenderer && cooking && done && myRenderer->picture_name() == *cooking) {
+            myRenderer->set_picture(*done);
+            if (tikkiCompletelyBaked) tikkiCompletelyBaked->play();
+            report_feel(game_object(), ItemEvent::Ready);
+        }
+    } else if (heatingTimer > burningTimer && !isBurnt && !TutorialPanel::popupPanelActive) {
+        if (const std::string* burnt = picture_of(Doneness::Burnt); burnt && myRenderer)
+            myRenderer->set_picture(*burnt);
+        isBurnt = true;
+        report_feel(game_object(), ItemEvent::Burnt);
+        if (mySmoke) {
+            mySmoke->game_object().set_active(true);
+            mySmoke->play();
+        }
+    }
+}
+
+void MakeTikki::on_disable() {
+    if (tikkiCompletelyBaked) tikkiCompletelyBaked->stop();
+    readyToPick = isPicked = isBurnt = canMove = reachedPlate = false;
+    if (LevelManager::levelNo <= 10) game_object().set_local_scale({1, 1, 1});
+    set_active(mySelection, false);
+    iAmSelected = false;
+    otherObject.reset();
+}
+
+Vec3 MakeTikki::finger_world() const { return finger_at_depth_of(*this); }
+
+void MakeTikki::on_touch_down() {
+    if (!tutorialPick) {
+        if (!readyToPick) return;
+        if (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()) return;
+    }
+    if (US_Manager* us = US_Manager::_instance.get()) {
+        us->AllClickedBoolsReset();
+        us->clickedTikkiDestinationFunction = this;
+        us->clickedTikki = true;
+    }
+    iAmSelected = isPicked = canMove = true;
+    myTouchPos = finger_world();
+    report_feel(game_object(), ItemEvent::Picked);
+}
+
+void MakeTikki::on_touch_drag() {
+    if (!canMove) return;
+    const Vec3 p = finger_world();
+    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
+}
+
+void MakeTikki::on_touch_up() {
+    if (!canMove) return;
+    if (reachedPlate) {
+        ClickedDestination();
+    } else {
+        // Let go somewhere that takes nothing: it goes home.
+        if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
+            report_feel(game_object(), ItemEvent::Refused);
+        MoveToPosition();
+    }
+    isPicked = canMove = false;
+}
+
+void MakeTikki::on_overlap(BoxCollider& other) {
+    const std::string& name = other.game_object().name;
+    if (!isBurnt) {
+        if (otherObject) return;
+        if (!contains(name, "hotdog") && !contains(name, "burger")) return;
+        availableHotDog = other.game_object().get<Availability>();
+        if (availableHotDog && availableHotDog->available) {
+            otherObject = &other.game_object();
+            reachedPlate = true;
+        } else {
+            availableHotDog.reset();
+        }
+    } else if (contains(name, "dustbin") && any_grill_stand_tutorial_over()) {
+        reachedPlate = true;
+    }
+}
+
+void MakeTikki::on_overlap_end(BoxCollider& other) {
+    const std::string& name = other.game_object().name;
+    if (!isBurnt) {
+        if (!contains(name, "hotdog") && !contains(name, "burger")) return;
+        if (otherObject) {
+            const Availability* bun = other.game_object().get<Availability>();
+            if (otherObject.get() != &other.game_object() || !bun || !bun->available) return;
+            otherObject.reset();
+        }
+        reachedPlate = false;
+    } else if (contains(name, "dustbin")) {
+        reachedPlate = false;
+    }
+}
+
+void MakeTikki::MoveToPosition() {
+    if (game_object().active_in_hierarchy()) start_task(ReturnHome());
+}
+
+Task MakeTikki::ReturnHome() {
+    float d = (myOriginalPos - game_object().position()).length();
+    while (d > 0.1f) {
+        const Vec3 here = game_object().position();
+        const float step = kReturnSpeed * engine().time().delta;
+        game_object().set_position(step >= d ? myOriginalPos : lerp(here, myOriginalPos, step / d));
+        d = (myOriginalPos - game_object().position()).length();
+        co_await next_frame();
+    }
+    if (iAmSelected) set_active(mySelection, true);
+    game_object().set_position(myOriginalPos);
+}
+
+void MakeTikki::ClickedDestination() {
+    if (isBurnt)
+        ThrowAway();
+    else
+        PutOnBun();
+}
+
+void MakeTikki::ThrowAway() {
+    if (US_Manager* us = US_Manager::_instance.get(); us && us->dustbin)
+        glide_item(game_object(), us->dustbin->position());
+    readyToPick = isBurnt = false;
+    if (myGrill) myGrill->available = true;
+    game_object().set_position(myOriginalPos);
+    game_object().set_active(false);
+    if (US_Manager* us = US_Manager::_instance.get()) {
+        if (us->grillsFilledCount > 0) --us->grillsFilledCount;
+        us->clickedTikki = false;
+    }
+    UIManager* hud = UIManager::_instance.get();
+    const std::int32_t before = hud ? hud->totalCoins : 0;
+    LevelSoundManager::play(&LevelSoundManager::dustbin);
+    // The penalty text only shows while some coins are left after it.
+    if (hud && before - kBurntPenalty > 0 && hud->dustbin_textparent) {
+        hud->dustbin_textparent->set_active(true);
+        if (hud->dustbin_text) hud->dustbin_text->set_text("-10");
+        invoke("Deactivedustbin", 1.0);
+    }
+    TakeDayCoins(kBurntPenalty);
+}
+
+void MakeTikki::PutOnBun() {
+    if (!availableHotDog || !availableHotDog->available) {
+        report_feel(game_object(), ItemEvent::Refused);
+        MoveToPosition();
+        return;
+    }
+    glide_item(game_object(), availableHotDog->game_object().position());
+    US_Manager* us = US_Manager::_instance.get();
+    if (tutorialPick) {
+        if (UIManager* hud = UIManager::_instance.get(); hud && hud->tutorialPanelBg) {
+            if (us && us->firstHotDog) us->firstHotDog->tutorialOn = true;
+            hud->tutorialPanelBg->game_object().set_active(true);
+            hud->tutorialPanelBg->OpenPopup("点击或拖动到客户", false, false, 3, 0);
+        }
+        tutorialPick = false;
+    }
+    readyToPick = isBurnt = false;
+    if (myGrill) myGrill->available = true;
+    Availability& bun = *availableHotDog;
+    bun.available = false;
+    // Hiding keeps the heating time, which decides below whether the sausage was perfect.
+    game_object().set_position(myOriginalPos);
+    game_object().set_active(false);
+
+    if (HotDog* hotDog = bun.game_object().get<HotDog>()) {
+        hotDog->tikki = true;
+        hotDog->myType = hotDog->yellowSauce ? LevelManager::Orders::HOTDOG_YELLOW
+                         : hotDog->redSauce  ? LevelManager::Orders::HOTDOG_RED
+                                             : LevelManager::Orders::HOTDOG;
+    }
+    LevelSoundManager::play(&LevelSoundManager::bttn_click);
+    report_feel(bun.game_object(), ItemEvent::Changed);
+    const bool perfect = heatingTimer > perfectTimer;
+    if (us) {
+        if (HotDog* hotDog = bun.game_object().get<HotDog>(); hotDog && perfect) hotDog->perfect = true;
+        const auto p = static_cast<std::size_t>(bun.myPositionInArray);
+        const std::size_t picture = perfect ? 2 : 1;
+        if (p < us->hotdogOnPlates.size() && us->hotdogOnPlates[p] && picture < us->hotDogVariations.size())
+            us->hotdogOnPlates[p]->set_picture(us->hotDogVariations[picture]);
+        if (us->grillsFilledCount > 0) --us->grillsFilledCount;
+        us->clickedTikki = false;
+    }
+}
+
+void MakeTikki::Deactivedustbin() {
+    UIManager* hud = UIManager::_instance.get();
+    if (!hud || !hud->dustbin_textparent) return;
+    hud->dustbin_textparent->set_active(false);
+    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
+}
+
+}  // namespace sk

@@ -1,0 +1,17 @@
+#pragma once
+// Where each country's levels are played: its scene and the offset of its first level.
+#include <string_view>
+
+namespace sk {
+
+struct CountryScene {
+    std::string_view envNo;      // "US", "China", "Italy", "Aus"
+    std::string_view scene;      // the level scene's name
+    int levelOffset;             // level k of the country is level offset + k overall
+    std::string_view shownName;  // the country's name as the player reads it
+};
+
+// The country with this code, or nullptr for any other text.
+const CountryScene* country_scene(std::string_view envNo);
+
+}  // namespace sk

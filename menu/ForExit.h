@@ -1,0 +1,18 @@
+#pragma once
+// Watches the device's back key in the menu and asks for the exit confirmation.
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace sk {
+
+class ForExit final : public Component {
+public:
+    static inline Ref<ForExit> _instance;
+
+    void awake() override;
+    void update() override;
+
+    static void reset_shared() { _instance.reset(); }
+};
+
+}  // namespace sk

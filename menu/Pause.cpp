@@ -1,0 +1,25 @@
+#include "menu/Pause.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/engine.h"
+
+namespace sk {
+
+void Pause::Resume() {
+    game_object().set_active(false);
+    spdlog::debug("Resume");
+    engine().set_time_scale(1);
+}
+
+void Pause::Restart() {
+    engine().load_scene(engine().scene_index());
+    spdlog::debug("Restart");
+    engine().set_time_scale(1);
+}
+
+void Pause::MenuPanel() { engine().instantiate("EnvPanel", &game_object()); }
+
+void Pause::ForDestroy() { engine().destroy(game_object()); }
+
+}  // namespace sk

@@ -1,0 +1,123 @@
+#include "specials/AutoType.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "kitchen/US_Manager.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace {
+
+// Bytes of the UTF-8 character that starts with `lead`.
+std::size_t char_length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+TutorialPanel* world_holder() { return UIManager::_instance ? UIManager::_instance->tutorialPanelBg.get() : nullptr; }
+
+}  // namespace
+
+void AutoType::start() {
+    if (isGoalAchieved) return;
+    const std::int32_t goal = LevelManager::_instance ? LevelManager::_instance->target_of(LevelManager::levelNo) : 0;
+    message = "等级目标：" + std::to_string(goal) + "金币";
+    if (myText) myText->set_text("");
+    const PrefStore& store = engine().store();
+    for (std::string_view key : {"BellsTut", "WhistlesTut", "cupcakeTut", "radioTut"})
+        if (store.get_int(key, 0) == 1) ++noOfExtraPopup;
+}
+
+Task AutoType::TypeText() {
+    if (!isGoalAchieved)
+        TutorialPanel::popupPanelActive = true;
+    else
+        message = "目 标 达 成 !";
+    std::string typed;
+    for (std::size_t i = 0; i < message.size();) {
+        const std::size_t n = std::min(char_length(static_cast<unsigned char>(message[i])), message.size() - i);
+        typed.append(message, i, n);
+        i += n;
+        if (myText) myText->set_text(typed);
+        co_await next_frame();
+        co_await wait_seconds(letterPause);
+    }
+    co_await wait_seconds(1);
+    if (isGoalAchieved) {
+        game_object().set_active(false);
+        TutorialPanel::popupPanelActive = false;
+        co_return;
+    }
+    if (imageToDeactivate) imageToDeactivate->set_active(false);
+    OpenLevelTutorial();
+}
+
+void AutoType::OpenLevelTutorial() {
+    struct Row {
+        int level;
+        std::string_view message;
+        bool isCoke;
+        std::int32_t posNo, clickToGo;
+    };
+    // The levels whose day starts with a guided step or a new-item notice.
+    static constexpr std::array<Row, 12> kRows{{
+        {1, "轻敲面包放在盘子里。", false, 0, 0},
+        {2, "增加了两个新项目。", false, 7, 1},
+        {3, "一个新的项目已经被添加。", true, 8, 1},
+        {11, "轻敲放盘子。", false, 9, 0},
+        {13, "点击碗，然后放到托盘上。", false, 10, 0},
+        {21, "按一下比萨的底部把它放到盘子上", false, 0, 0},
+        {22, "添加了非蔬菜的比萨配料", true, 5, 1},
+        {23, "一个新的项目已经被添加。", true, 6, 1},
+        {31, "轻拍面包，然后把它放在盘子里", false, 0, 0},
+        {32, "轻敲油锅做薯条.", false, 8, 0},
+        {33, "添加了蔬菜配料的汉堡。", true, 4, 1},
+        {34, "添加了一个汉堡的新项目。", true, 5, 1},
+    }};
+    const int level = LevelManager::levelNo;
+    TutorialPanel* panel = world_holder();
+    for (const Row& row : kRows) {
+        if (row.level != level) continue;
+        // The first US level's bun box takes its guided touch. The other countries' stands raise
+        // their own guided flags when they are built.
+        if (level == 1 && US_Manager::_instance) US_Manager::_instance->clickfirstBun = true;
+        if (!panel) return;
+        panel->game_object().set_active(true);
+        if (level <= 10)
+            panel->OpenPopup(row.message, false, row.isCoke, row.posNo, row.clickToGo);
+        else if (level <= 20)
+            panel->OpenPopupChina(row.message, false, row.isCoke, row.posNo, row.clickToGo);
+        else if (level <= 30)
+            panel->OpenPopupItaly(row.message, false, row.isCoke, row.posNo, row.clickToGo);
+        else
+            panel->OpenPopupAustralia(row.message, false, row.isCoke, row.posNo, row.clickToGo);
+        return;
+    }
+    if (noOfExtraPopup > 0 && panel) {
+        panel->game_object().set_active(true);
+        panel->SpecialTutorials();
+        return;
+    }
+    EndTutorial();
+}
+
+void AutoType::EndTutorial() {
+    if (LevelManager::levelNo <= 10) US_Manager::tutorialEnd = true;
+    TutorialPanel::popupPanelActive = false;
+    if (UIManager::_instance) {
+        UIManager& hud = *UIManager::_instance;
+        if (hud.tutorialPanelCanvas) engine().destroy(hud.tutorialPanelCanvas->game_object());
+        if (hud.tutorialPanelBg) engine().destroy(hud.tutorialPanelBg->game_object());
+    }
+    if (GameObject* parent = game_object().parent()) engine().destroy(*parent);
+}
+
+}  // namespace sk

@@ -1,0 +1,32 @@
+#pragma once
+// The bell, whistle and handcuff-for-coins offers: the level 5 bell trial, the level 7 bell
+// purchase, and the whistle offer after a day with a customer who walked off without paying.
+// Buying the whistle or handcuffs here starts the level again with the item in place.
+#include <cstdint>
+
+#include "specials/OfferPanel.h"
+
+namespace sk {
+
+class Belltry final : public OfferPanel {
+public:
+    // The bell offers hold the day's automatic arrivals while they are pending; closing one,
+    // however it closes, lets the arrivals go on (a day without arrivals can no longer be won).
+    bool releasesArrivals = false;
+    std::int32_t bellPrice = 30;        // gold bars
+    std::int32_t whistlePrice = 20;     // gold bars
+    std::int32_t handcuffPrice = 1000;  // coins
+
+    void on_disable() override;
+
+    void ActiveBell();
+    void BuyBell();
+    void BuyWhistle();
+    void Buyhandcuff();
+    void IAP();
+    void SetFalse();
+    void PlayON();
+    void GetCoins();
+};
+
+}  // namespace sk

@@ -1,0 +1,85 @@
+#pragma once
+// A speech-bubble popup of the guided levels that points at the thing to touch. A level holds two:
+// one in the world over the stand and one on the screen canvas. A popup either waits for a game
+// action (the stand opens the next one) or for a press anywhere; the presses walk the level's
+// closing steps, show the explanations of newly bought special items and then start the day.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace sk {
+
+class Image;
+class Label;
+class Tween;
+class WorldText;
+
+class TutorialPanel final : public Component {
+public:
+    static inline Ref<TutorialPanel> _instance;                 // the holder that started last
+    Ref<Label> popupMessage;                                    // the bubble's text on a canvas holder
+    Ref<WorldText> popupMessage3D;                              // the bubble's text on a world holder
+    Ref<GameObject> newTextOnCanvas, popupMessageText, meshBg;  // further text parts, not used here
+    Ref<GameObject> childObject;                                // the bubble; canvas holders move it for some anchors
+    bool inCanvas = false;
+    Ref<GameObject> upArrowObject, downArrowObject;
+    static inline bool popupPanelActive = false;  // a popup or a covering panel shows
+
+    // Anchors (scene positions).
+    Vec3 posBun, posTikki, posCoins, posGold, positionPickCoins, posCustomer, posCoke, posSauce, posDustBin,
+        posArrowOnCoke, posTikkiStack, posbunStack, noArrow, posRawNoodles, posNoodlesVeg, posNoodlesPlate, posPan,
+        posSoupVeg, posSoupContainer, posSoupBowl, posArrowSoupContainer, posArrowOnSoupBowl, posArrowDustbin,
+        posCheese, posVeg, posNonVeg, posOven, posPlate, posCabbage, posFryer, posFirstFries, posBell, posHandcuff,
+        posCake, posWhistle, posRadio;
+
+    Ref<Tween> myScale;  // the bubble's pop-in
+    bool clickToNext = false;
+    static inline std::int32_t tutNo = 0;  // presses that advanced a tutorial this run; never reset
+    std::int32_t noOfExtraPopup = 0;       // special-item explanations still to show
+    Vec3 posBellArrow, posWhistleArrow, posRadioArrow;
+    std::int32_t whistlePosNo = 11, bellPosNo = 12, cupcakePosNo = 13, radioPosNo = 14;
+
+    void awake() override;
+    void update() override;
+    void on_disable() override;
+
+    // The four placement variants: US, China, Italy, Australia.
+    void OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo, std::int32_t clickToGo);
+    void OpenPopupChina(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                        std::int32_t clickToGo);
+    void OpenPopupItaly(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                        std::int32_t clickToGo);
+    void OpenPopupAustralia(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                            std::int32_t clickToGo);
+    // Shows the next pending special-item explanation on this holder.
+    void SpecialTutorials();
+
+    // A press that arrives while the holder waits for one (each frame's press acts once).
+    void PressToContinue();
+
+    static void reset_shared() {
+        _instance.reset();
+        popupPanelActive = false;
+        tutNo = 0;
+        handledPressFrame_ = 0;
+    }
+
+private:
+    enum class Variant { US, China, Italy, Australia };
+    void Open(Variant v, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+              std::int32_t clickToGo);
+    void Place(Variant v, std::int32_t posNo);
+    void PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo);
+    void SetMessage(std::string_view message);
+    void StartTheDay();
+    void ExtrasFirstElseStartTheDay();
+
+    std::uint64_t openedOnFrame_ = 0;  // a press in the frame that opened the popup does not count
+    static inline std::uint64_t handledPressFrame_ = 0;
+};
+
+}  // namespace sk

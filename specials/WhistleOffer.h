@@ -1,0 +1,25 @@
+#pragma once
+// Opens the whistle offer on the end-of-day panel of a day in which a customer walked off without
+// paying, while the whistle is not owned: the whistle would have told the player. Once a day.
+#include <span>
+
+#include "platform/component.h"
+
+namespace sk {
+
+class WhistleOffer final : public Component {
+public:
+    // Seconds after the day ends (the earnings bar fills first).
+    double delay = 2.0;
+
+    void update() override;
+    std::span<const InvokeBinding> invoke_table() const override;
+
+    void OpenWhistleOffer();
+    bool offered() const { return offered_; }
+
+private:
+    bool offered_ = false;
+};
+
+}  // namespace sk
