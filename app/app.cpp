@@ -1,0 +1,178 @@
+#include "app/app.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "app/automation.h"
+#include "app/balance_tool.h"
+#include "app/bot_player.h"
+#include "app/input_recording.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "content/host_bridge_install.h"
+#include "content/register_content.h"
+#include "fx/GameSounds.h"
+#include "content/store_notice.h"
+#include "core/BalanceData.h"
+#include "core/LevelManager.h"
+#include "core/SharedState.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/main_loop.h"
+#include "platform/store/sqlite_pref_store.h"
+
+namespace sk {
+
+namespace {
+
+std::string store_path(const Options& o) {
+    if (!o.store.empty()) return o.store;
+    if (o.fresh) return ":memory:";  // a fresh start never touches the player's own progress
+    const std::string folder = user_data_folder();
+    return folder.empty() ? std::string("stallkeeper-progress.db") : folder + "progress.db";
+}
+
+// The scene a direct start in `level` plays in, or -1 outside 1..40.
+int start_level(int level) {
+    LevelManager::levelNo = level;
+    return LevelManager::scene_of(level);
+}
+
+// Names of the country scenes by number, for the message when one is missing.
+std::string_view country_scene_name(int scene) {
+    static constexpr std::string_view names[] = {"", "US_Scene", "ChinaScene", "Italy_Scene", "AustraliaScene"};
+    return scene >= 1 && scene <= 4 ? names[scene] : std::string_view{};
+}
+
+int fail_arguments(const std::string& message) {
+    std::fprintf(stderr, "stallkeeper: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int app_main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = parse_options(args);
+    if (!parsed.error.empty()) return fail_arguments(parsed.error);
+    Options o = parsed.options;
+    if (o.help) {
+        std::fputs(help_text().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("stallkeeper %s\n", SK_VERSION);
+        return 0;
+    }
+    spdlog::set_level(o.headless ? spdlog::level::warn : spdlog::level::info);
+
+    // Every file the run reads is checked before a window opens.
+    ScriptParse script;
+    if (!o.script.empty()) {
+        script = load_script(o.script);
+        for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
+        if (!script.errors.empty()) return 2;
+    }
+    RecordingParse replay;
+    if (!o.replay.empty()) {
+        replay = load_recording(o.replay);
+        if (!replay.error.empty()) return fail_arguments("--replay: " + replay.error);
+        // The recorded run's own seed and frame rate, unless the command line says otherwise.
+        if (replay.recording.seed && !o.seed_given) {
+            o.seed = *replay.recording.seed;
+            o.seed_given = true;
+        }
+        if (replay.recording.fps > 0 && !o.fps_given) o.fps = replay.recording.fps;
+    }
+    std::ofstream record_file;
+    std::optional<InputRecorder> recorder;
+    if (!o.record.empty()) {
+        record_file.open(o.record, std::ios::binary | std::ios::trunc);
+        if (!record_file) return fail_arguments(fmt::format("--record: cannot write '{}'", o.record));
+        recorder.emplace(record_file);
+    }
+
+    // The game's numbers are checked before anything starts.
+    BalanceData balance;
+    try {
+        balance = load_balance(default_balance_path());
+    } catch (const BalanceError& e) {
+        std::fprintf(stderr, "stallkeeper: %s\n", e.what());
+        return 1;
+    }
+
+    if (!o.balance.empty()) return run_balance_tool(o, balance);
+
+    reset_shared_state();
+    EngineServices services;
+    BackendOptions backend;
+    backend.headless = o.headless;
+    backend.asset_dir = default_asset_dir();
+    try {
+        services.backend = make_backend(backend);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "stallkeeper: could not open the window: %s (try --headless)\n", e.what());
+        return 1;
+    }
+    services.audio = make_audio_device(!o.headless);
+    StoreOpenResult store = open_pref_store(store_path(o), o.fresh && !o.store.empty());
+    services.store = std::move(store.store);
+    services.seed = o.seed_given ? o.seed : (o.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
+    const std::uint64_t seed = services.seed;
+
+    Engine engine(std::move(services));
+    engine.set_renders(!o.headless);
+    load_game_sounds(engine);
+    install_host_bridge(engine, o.host);
+    register_content(engine, balance);
+    add_store_notice(engine, store.notice);
+    if (o.level > 0) {
+        const int scene = start_level(o.level);
+        engine.load_scene(scene);
+        if (!engine.scene_load_pending())
+            return fail_arguments(
+                fmt::format("--level: level {} plays in scene '{}' ({}), which this build does not have", o.level,
+                            country_scene_name(scene), scene));
+    } else if (!o.scene.empty()) {
+        engine.load_scene(o.scene);
+        if (!engine.scene_load_pending()) return fail_arguments(fmt::format("--scene: no scene named '{}'", o.scene));
+    } else {
+        engine.load_scene(0);
+    }
+    RunOptions run;
+    run.headless = o.headless;
+    run.fps = o.fps;
+    run.seconds = o.seconds;
+    Automation automation;
+    automation.script = o.script.empty() ? nullptr : &script.script;
+    automation.replay = o.replay.empty() ? nullptr : &replay.recording;
+    automation.recorder = recorder ? &*recorder : nullptr;
+    automation.seed = seed;
+    automation.dump_path = o.dump;
+    std::optional<BotPlayer> bot;
+    if (o.autoplay) {
+        BotOptions bo;
+        bo.seed = seed;
+        bo.play_on = !o.headless;  // the window is a demo that goes on; headless plays one day
+        bo.log_actions = !o.headless;
+        bot.emplace(bo);
+        run.before_frame = [&bot](Engine& e) { return bot->before_frame(e); };
+    }
+    const AutomationOutcome outcome = run_automated(engine, run, automation);
+    if (!outcome.error.empty()) std::fprintf(stderr, "%s\n", outcome.error.c_str());
+
+    int rc = outcome.exit_code;
+    if (!o.screenshot.empty() && !engine.screenshot(o.screenshot)) {
+        spdlog::error("could not write the screenshot '{}'", o.screenshot);
+        if (rc == 0) rc = 1;
+    }
+    engine.store().checkpoint();
+    return rc;
+}
+
+}  // namespace sk

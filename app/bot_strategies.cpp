@@ -1,0 +1,15 @@
+// Which strategy plays which scene. Each stand adds its line here.
+#include "app/bot_strategy.h"
+
+#include "app/bot_us_strategy.h"
+#include "platform/engine.h"
+
+namespace sk {
+
+std::unique_ptr<Strategy> make_strategy(std::string_view scene_name, Engine& engine) {
+    const BotView view(engine);
+    if (scene_name == "US_Scene") return std::make_unique<UsStrategy>(view);
+    return nullptr;
+}
+
+}  // namespace sk

@@ -1,0 +1,79 @@
+#include "app/bot_view.h"
+
+#include <charconv>
+
+#include "app/object_target.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+
+namespace sk {
+
+const GameObject* BotView::find(std::string_view path_or_name) const { return engine_.find(path_or_name); }
+
+const GameObject* BotView::below(const GameObject* parent, std::string_view path) {
+    return parent ? parent->find(path) : nullptr;
+}
+
+bool BotView::shown(const GameObject* o) { return o && !o->destroyed() && o->active_in_hierarchy(); }
+
+std::string_view BotView::picture(const GameObject* o) {
+    if (!shown(o)) return {};
+    if (const auto* s = o->get<SpriteRenderer>()) return s->picture_name();
+    if (const auto* i = o->get<Image>()) return i->picture_name();
+    return {};
+}
+
+Rgba BotView::tint(const GameObject* o) {
+    if (!o) return {};
+    if (const auto* s = o->get<SpriteRenderer>()) return s->color;
+    if (const auto* i = o->get<Image>()) return i->color;
+    return {};
+}
+
+std::string_view BotView::text(const GameObject* o) {
+    if (!shown(o)) return {};
+    if (const auto* l = o->get<Label>()) return l->text();
+    if (const auto* w = o->get<WorldText>()) return w->text();
+    return {};
+}
+
+Vec3 BotView::world_position(const GameObject* o) { return o ? o->position() : Vec3{}; }
+
+Vec2 BotView::world_scale(const GameObject* o) { return o ? o->lossy_scale() : Vec2{}; }
+
+std::optional<Rect> BotView::world_box(const GameObject* o) {
+    if (!o) return std::nullopt;
+    if (const auto* box = o->get<BoxCollider>()) return box->world_box();
+    return std::nullopt;
+}
+
+Vec2 BotView::screen_point(const GameObject& o) const { return touch_point(engine_, o); }
+
+Vec2 BotView::screen_point(Vec3 world) const { return engine_.camera().world_to_screen(world); }
+
+bool BotView::touch_reaches(const GameObject& o, Vec2 screen) const { return touched_at(screen) == &o; }
+
+const GameObject* BotView::touched_at(Vec2 screen) const { return engine_.input().hit_test(screen); }
+
+std::optional<int> BotView::clock_seconds(std::string_view t) {
+    const auto colon = t.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto minutes = number(t.substr(0, colon));
+    const auto seconds = number(t.substr(colon + 1));
+    if (!minutes || !seconds || *minutes < 0 || *seconds < 0) return std::nullopt;
+    return *minutes * 60 + *seconds;
+}
+
+std::optional<int> BotView::number(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '+')) t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (t.empty()) return std::nullopt;
+    int v = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+}  // namespace sk

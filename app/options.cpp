@@ -1,0 +1,252 @@
+#include "app/options.h"
+
+#include "host/WebAddress.h"
+
+#include <fmt/format.h>
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace sk {
+
+namespace {
+
+bool parse_int(const std::string& s, long long lo, long long hi, long long& out) {
+    long long v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool parse_seconds(const std::string& s, double& out) {
+    double v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !(v >= 0) || v > 1e7) return false;
+    out = v;
+    return true;
+}
+
+using Apply = std::function<std::string(Options&, const std::string&)>;
+
+Apply file_option(const char* name, std::string Options::*field) {
+    return [name, field](Options& o, const std::string& v) {
+        if (v.empty()) return fmt::format("{} needs a file name", name);
+        o.*field = v;
+        return std::string();
+    };
+}
+
+struct Spec {
+    const char* name;
+    const char* arg;  // nullptr: a flag
+    const char* help;
+    Apply apply;  // returns an error or ""
+};
+
+const std::vector<Spec>& specs() {
+    static const std::vector<Spec> table = {
+        {"--headless", nullptr, "run with no window and no sound, at a fixed frame step",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--fps", "N", "frames per second (1 to 1000; default 120)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 1, 1000, n))
+                 return fmt::format("--fps needs a whole number from 1 to 1000, got '{}'", v);
+             o.fps = static_cast<int>(n);
+             o.fps_given = true;
+             return std::string();
+         }},
+        {"--seconds", "S", "stop after S seconds of frame time (a paused game still ends; caps a script or replay)",
+         [](Options& o, const std::string& v) {
+             if (!parse_seconds(v, o.seconds))
+                 return fmt::format("--seconds needs a number of seconds >= 0, got '{}'", v);
+             return std::string();
+         }},
+        {"--seed", "N", "seed of the random source (same seed, store and input: same run)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 0, INT64_MAX, n)) return fmt::format("--seed needs a whole number >= 0, got '{}'", v);
+             o.seed = static_cast<std::uint64_t>(n);
+             o.seed_given = true;
+             return std::string();
+         }},
+        {"--scene", "NAME", "start in the scene of this name",
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--level", "N", "start directly in level N (1 to 40) in its country's scene",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 1, 40, n)) return fmt::format("--level needs a level number from 1 to 40, got '{}'", v);
+             o.level = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--script", "FILE",
+         "play the commands in FILE, one a line: wait SECONDS, frames N, tap TARGET, drag TARGET TARGET, "
+         "press TARGET, key back, screenshot FILE, dump FILE (# comments; TARGET: an object path or a unique "
+         "name). The run ends with the script's last line",
+         file_option("--script", &Options::script)},
+        {"--dump", "FILE", "write the game's state as JSON at the end of the run",
+         file_option("--dump", &Options::dump)},
+        {"--record", "FILE", "write the pointer and back-key input with frame numbers to FILE",
+         file_option("--record", &Options::record)},
+        {"--replay", "FILE",
+         "feed a recorded input back at the same frames (with its seed and fps unless given); the run ends "
+         "with the recorded run's last frame",
+         file_option("--replay", &Options::replay)},
+        {"--screenshot", "FILE", "write a PNG of the last frame at the end of the run",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--store", "PATH", "the progress file (default: the per-user data folder)",
+         [](Options& o, const std::string& v) {
+             o.store = v;
+             return std::string();
+         }},
+        {"--fresh", nullptr, "start with empty progress (with --store: empties that file; without: keeps nothing)",
+         [](Options& o, const std::string&) {
+             o.fresh = true;
+             return std::string();
+         }},
+        {"--channel", "NAME", "the app store the host reports (default: desktop; e.g. oppo, vivo, huawei)",
+         [](Options& o, const std::string& v) {
+             o.host.channel = v;
+             return std::string();
+         }},
+        {"--privacy-url", "URL", "the privacy-agreement address the host reports (http or https)",
+         [](Options& o, const std::string& v) {
+             if (!is_web_address(v)) return fmt::format("--privacy-url needs an http or https address, got '{}'", v);
+             o.host.privacy_url = v;
+             return std::string();
+         }},
+        {"--cheat-rewards", nullptr, "grant rewarded videos at once, without showing them (for testing)",
+         [](Options& o, const std::string&) {
+             o.host.cheat_rewards = true;
+             return std::string();
+         }},
+        {"--autoplay", nullptr,
+         "the bot plays, through the pointer at a person's pace (headless: one day, then the run ends; in the "
+         "window: day after day)",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--balance", "LEVELS",
+         "run the bot over levels (e.g. 1-10 or 3) headless, many seeded days each, print the earnings table and "
+         "exit",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--balance needs levels, e.g. 1-10 or 4");
+             o.balance = v;
+             return std::string();
+         }},
+        {"--seeds", "N", "days played per level by --balance (1 to 10000; default 30)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 1, 10000, n)) return fmt::format("--seeds needs a whole number from 1 to 10000, got '{}'", v);
+             o.balance_seeds = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--upgrades", "U", "equipment level (0 to 2) of every US upgrade during --balance (default 0)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 0, 2, n)) return fmt::format("--upgrades needs 0, 1 or 2, got '{}'", v);
+             o.balance_upgrades = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--help", nullptr, "show this help",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--version", nullptr, "show the version",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+// Breaks a help text into lines of at most `width` columns, the later ones indented.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t width) {
+    std::string out;
+    std::size_t column = indent;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (column > indent && column + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out;
+}
+
+}  // namespace
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inline_value = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inline_value = true;
+        }
+        const Spec* spec = nullptr;
+        for (const auto& s : specs())
+            if (name == s.name) spec = &s;
+        if (!spec) {
+            r.error = fmt::format("unknown option '{}' (see --help)", args[i]);
+            return r;
+        }
+        if (spec->arg && !inline_value) {
+            if (i + 1 >= args.size()) {
+                r.error = fmt::format("{} needs a value ({})", name, spec->arg);
+                return r;
+            }
+            value = args[++i];
+        } else if (!spec->arg && inline_value) {
+            r.error = fmt::format("{} takes no value", name);
+            return r;
+        }
+        if (std::string e = spec->apply(r.options, value); !e.empty()) {
+            r.error = e;
+            return r;
+        }
+    }
+    const Options& o = r.options;
+    if (o.level && !o.scene.empty())
+        r.error = "--level and --scene both choose where the run starts: give one of them";
+    else if (o.autoplay && (!o.script.empty() || !o.replay.empty()))
+        r.error = "--autoplay plays by itself: it cannot share the pointer with --script or --replay";
+    else if (!o.record.empty() && o.record == o.replay)
+        r.error = fmt::format("--record would overwrite the file --replay reads ('{}')", o.record);
+    return r;
+}
+
+std::string help_text() {
+    std::string out = "Usage: stallkeeper [options]\n\nRun the four street-food stands. Options:\n";
+    for (const auto& s : specs()) {
+        std::string left = s.name;
+        if (s.arg) left += fmt::format(" {}", s.arg);
+        out += fmt::format("  {:<22} {}\n", left, wrapped(s.help, 25, 100));
+    }
+    out += "\nExit codes: 0 success, 1 runtime failure, 2 bad arguments or script.\n";
+    return out;
+}
+
+}  // namespace sk

@@ -1,0 +1,46 @@
+#pragma once
+// The command line of the stallkeeper program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/HostSettings.h"
+
+namespace sk {
+
+struct Options {
+    bool headless = false;
+    int fps = 120;
+    bool fps_given = false;
+    double seconds = -1;
+    std::uint64_t seed = 0;
+    bool seed_given = false;
+    std::string scene;
+    int level = 0;  // 0: none; 1..40 starts directly in that level's country scene
+    std::string screenshot;
+    std::string store;  // empty: the per-user data folder
+    bool fresh = false;
+    std::string script;  // automation: commands to play (see app/script.h)
+    std::string dump;    // JSON state at the end of the run (see app/state_dump.h)
+    std::string record;  // input recording to write (see app/input_recording.h)
+    std::string replay;  // input recording to play back
+    HostSettings host;   // what the desktop host answers (--channel, --privacy-url, --cheat-rewards)
+    bool autoplay = false;  // the bot plays (see app/bot_player.h)
+    // The balance runs (see app/balance_tool.h): levels, seeds per level, equipment level.
+    std::string balance;
+    int balance_seeds = 30;
+    int balance_upgrades = 0;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: the problem, naming the option
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string help_text();
+
+}  // namespace sk
