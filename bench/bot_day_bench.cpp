@@ -1,0 +1,197 @@
+// What a day played by the autoplay bot costs, headless at 120 frames a second: the wall time of
+// a whole day (goal: under 0.15 s in the release build, bot included), the bot's own cost per
+// frame (median, 99th percentile, worst), heap allocations in a steady frame (goal 0) and the
+// process's peak memory.
+//
+// Heap allocations are counted by replacing the global operator new in this program; only
+// allocations made while a counting scope is open are counted. To find who allocates, run
+// under gdb with `break bot_bench_counted_allocation` and look at `bt`.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "app/balance_day.h"
+#include "core/LevelManager.h"
+#include "core/SharedState.h"
+#include "platform/engine.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<std::uint64_t> g_allocations{0};
+
+}  // namespace
+
+[[gnu::noinline]] void bot_bench_counted_allocation() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    asm volatile("");
+}
+
+namespace {
+
+void* allocate(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) bot_bench_counted_allocation();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocate_aligned(std::size_t size, std::align_val_t alignment) {
+    if (g_counting.load(std::memory_order_relaxed)) bot_bench_counted_allocation();
+    const auto a = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = size == 0 ? a : (size + a - 1) / a * a;
+    if (void* p = std::aligned_alloc(a, rounded)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return allocate_aligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocate_aligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kFps = 120;
+constexpr float kFrame = 1.0f / kFps;
+constexpr int kLevel = 5;             // sauces, cokes and two-item orders, no guided start
+constexpr double kSteadyAfter = 20;   // seconds: every kind of item has been made and served once
+
+const sk::BalanceData& balance() {
+    static const sk::BalanceData b = sk::load_balance(sk::default_balance_path());
+    return b;
+}
+
+// A fresh game with the bot about to play `kLevel`.
+struct BotGame {
+    std::unique_ptr<sk::Engine> engine;
+    sk::BotPlayer bot;
+    sk::DaySetup setup;
+
+    explicit BotGame(std::uint64_t seed) : bot(bot_options(seed)) {
+        sk::reset_shared_state();
+        engine = sk::make_headless_game(balance(), seed);
+        setup.level = kLevel;
+        sk::prepare_store(*engine, setup);
+    }
+    static sk::BotOptions bot_options(std::uint64_t seed) {
+        sk::BotOptions o;
+        o.seed = seed;
+        return o;
+    }
+};
+
+double peak_rss_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double percentile_us(std::vector<std::int64_t>& ns, double q) {
+    if (ns.empty()) return 0;
+    std::sort(ns.begin(), ns.end());
+    const auto rank = static_cast<std::size_t>(q * static_cast<double>(ns.size() - 1) + 0.5);
+    return static_cast<double>(ns[rank]) / 1000.0;
+}
+
+// A whole day, from the direct start to the end-of-day panel.
+void BM_BotDay(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    std::uint64_t seed = 1;
+    long frames = 0, earned = 0, days = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BotGame game(seed++);
+        state.ResumeTiming();
+        const sk::DayReport r = sk::play_bot_day(*game.engine, game.bot, game.setup, balance(), kFps);
+        state.PauseTiming();
+        if (!r.ended) state.SkipWithError("the day did not end");
+        frames += r.frames;
+        earned += r.earned;
+        ++days;
+        game.engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_day"] = static_cast<double>(frames) / static_cast<double>(days);
+    state.counters["earned_per_day"] = static_cast<double>(earned) / static_cast<double>(days);
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_BotDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The bot's own share of each frame, and the heap allocations of a steady frame.
+void BM_BotFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    std::vector<std::int64_t> bot_ns;
+    std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0;
+    std::uint64_t seed = 100;
+    for (auto _ : state) {
+        BotGame game(seed++);
+        sk::LevelManager::levelNo = kLevel;
+        game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
+        bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
+        for (int f = 0; f < 400 * kFps && !game.bot.day_over(); ++f) {
+            const bool steady = game.engine->time().unscaled_time > kSteadyAfter;
+            const std::uint64_t a0 = g_allocations.load();
+            g_counting = steady;
+            const auto t0 = Clock::now();
+            game.bot.before_frame(*game.engine);
+            const auto t1 = Clock::now();
+            const std::uint64_t a1 = g_allocations.load();
+            game.engine->step(kFrame);
+            g_counting = false;
+            const std::uint64_t a2 = g_allocations.load();
+            if (game.engine->time().unscaled_time > 1) bot_ns.push_back((t1 - t0).count());
+            if (steady) {
+                ++steady_frames;
+                bot_allocations += a1 - a0;
+                frame_allocations += a2 - a0;
+            }
+        }
+        if (!game.bot.day_over()) state.SkipWithError("the day did not end");
+    }
+    state.counters["bot_median_us"] = percentile_us(bot_ns, 0.5);
+    state.counters["bot_p99_us"] = percentile_us(bot_ns, 0.99);
+    state.counters["bot_worst_us"] = percentile_us(bot_ns, 1.0);
+    const double steady = static_cast<double>(std::max<std::uint64_t>(1, steady_frames));
+    state.counters["bot_allocs_per_frame"] = static_cast<double>(bot_allocations) / steady;
+    state.counters["frame_allocs_per_frame"] = static_cast<double>(frame_allocations) / steady;
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_BotFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+// The stallkeeper program as a child process: scripts, dumps, recordings and replays from the
+// command line, and the exit codes and messages a caller relies on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "program_run.h"
+
+namespace sk::test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("sk-program-") + std::to_string(getpid()) + "-" + info->name());
+        std::filesystem::create_directories(folder_);
+    }
+    ~ProgramTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool exists(const std::string& name) { return std::filesystem::exists(folder_ / name); }
+    ProgramRun run(std::vector<std::string> args) { return run_program(args, folder_.string()); }
+    // A headless run of the title scene on an empty store.
+    ProgramRun run_headless(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--fresh", "--seed", "3"});
+        return run(args);
+    }
+
+    std::filesystem::path folder_;
+};
+
+// A few moves at the fourth US day: cokes from the crate, a bun, a sausage on the grill.
+const char* const kDayScript =
+    "# the fourth day\nwait 6\ntap Stand/CokeCrate\ntap CokeCrate\ntap Stand/BunBox\ntap Stand/SausageBox\n"
+    "drag Stand/Grill0/GrillPlace0 Stand/Plate0\nkey back\nframes 3\n";
+
+TEST_F(ProgramTest, EveryBadScriptLineIsReportedBeforeTheRunWithExitTwo) {
+    write("bad.txt", "frames 1\nwalk Stall\n\ntap\n# fine\nwait later\ndrag Stall\n");
+    const ProgramRun r = run_headless({"--script", "bad.txt", "--dump", "end.json"});
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_EQ(r.err,
+              "bad.txt:2: unknown command 'walk'\n"
+              "bad.txt:4: tap takes 1 argument (tap TARGET), got 0\n"
+              "bad.txt:6: wait: 'later' is not a number of seconds\n"
+              "bad.txt:7: drag takes 2 arguments (drag TARGET TARGET), got 1\n");
+    EXPECT_FALSE(exists("end.json"));  // nothing ran
+}
+
+TEST_F(ProgramTest, ATargetThatIsNotThereStopsTheRunAtItsLine) {
+    write("s.txt", "frames 1\npress Menu/FrontPage/PlayButton\ntap Nobody\nframes 100\n");
+    const ProgramRun r = run_headless({"--script", "s.txt"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("s.txt:3: tap: no object named 'Nobody' in scene 'MenuScene'"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, AMissingScriptIsNamed) {
+    const ProgramRun r = run_headless({"--script", "none.txt"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("none.txt: cannot read the script"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, TheSameSeedTwiceGivesByteIdenticalDumps) {
+    write("s.txt", kDayScript);
+    const ProgramRun first = run_headless({"--level", "4", "--store", "s.db", "--script", "s.txt", "--dump", "a.json"});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    std::filesystem::remove(folder_ / "s.db");
+    ASSERT_EQ(run_headless({"--level", "4", "--store", "s.db", "--script", "s.txt", "--dump", "b.json"}).exit_code, 0);
+    const std::string a = read("a.json");
+    EXPECT_EQ(a, read("b.json"));
+    const auto d = nlohmann::json::parse(a);
+    EXPECT_EQ(d["scene"], "US_Scene");
+    EXPECT_EQ(d["levelNo"], 4);
+    // The day's own first-run writer stored the counters scrambled; the dump decodes them.
+    EXPECT_EQ(d["store"]["Golds"]["decoded"], 0);
+    EXPECT_TRUE(d["store"]["Golds"]["raw"].is_string());
+    EXPECT_EQ(d["store"]["US_TableCover"]["raw"], "US/base-flat-1");
+    EXPECT_EQ(d["labels"]["HUD/UIPanel/Timer/Value"].get<std::string>().substr(0, 3), "01:");
+}
+
+TEST_F(ProgramTest, ARecordedRunReplaysToTheSameDump) {
+    write("s.txt", kDayScript);
+    const ProgramRun recorded =
+        run_headless({"--level", "4", "--script", "s.txt", "--record", "input.txt", "--dump", "a.json"});
+    ASSERT_EQ(recorded.exit_code, 0) << recorded.err;
+    // The replay takes the seed from the recording.
+    const ProgramRun replayed = run({"--headless", "--fresh", "--level", "4", "--replay", "input.txt", "--dump", "b.json"});
+    ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
+    EXPECT_EQ(read("a.json"), read("b.json"));
+    EXPECT_NE(read("input.txt").find("\nseed 3\n"), std::string::npos);
+}
+
+struct BadOptions {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class ProgramOptionProblem : public ProgramTest, public ::testing::WithParamInterface<BadOptions> {};
+
+TEST_P(ProgramOptionProblem, ExitsTwoNamingTheOption) {
+    const ProgramRun r = run(GetParam().args);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramOptionProblem,
+    ::testing::Values(
+        BadOptions{{"--level", "0"}, "--level needs a level number from 1 to 40, got '0'"},
+        BadOptions{{"--level", "41"}, "--level needs a level number from 1 to 40, got '41'"},
+        BadOptions{{"--level", "3", "--scene", "TitleScene"}, "--level and --scene both choose"},
+        BadOptions{{"--dump"}, "--dump needs a value (FILE)"}, BadOptions{{"--script="}, "--script needs a file name"},
+        BadOptions{{"--record", "r.txt", "--replay", "r.txt"}, "--record would overwrite the file --replay reads"},
+        BadOptions{{"--headless", "--replay", "none.txt"}, "--replay: none.txt: cannot read the recording"},
+        BadOptions{{"--headless", "--record", "/nonexistent-folder/r.txt"}, "--record: cannot write"}));
+
+TEST_F(ProgramTest, HelpDocumentsTheAutomationOptions) {
+    const ProgramRun r = run({"--help"});
+    EXPECT_EQ(r.exit_code, 0);
+    for (const char* option : {"--script FILE", "--dump FILE", "--record FILE", "--replay FILE", "--level N"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+class StoreNoticeTest : public ProgramTest {};
+
+TEST_F(StoreNoticeTest, ADamagedSaveIsSetAsideAndThePlayerIsToldOnScreen) {
+    write("progress.db", std::string(3000, 'x'));  // not a store at all
+    write("look.txt", "frames 2\ndump d.json\n");
+    const ProgramRun r = run({"--headless", "--store", "progress.db", "--script", "look.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto dump = nlohmann::json::parse(read("d.json"));
+    bool told = false;
+    for (const auto& [path, text] : dump["labels"].items()) told |= path.rfind("StoreNotice/", 0) == 0 && !text.get<std::string>().empty();
+    EXPECT_TRUE(told) << dump["labels"].dump();
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(folder_))
+        kept |= f.path().filename().string().rfind("progress.db.damaged-", 0) == 0 && std::filesystem::file_size(f) == 3000;
+    EXPECT_TRUE(kept);
+}
+
+}  // namespace
+}  // namespace sk::test

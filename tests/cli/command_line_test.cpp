@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game_process.h"
+#include "png_header.h"
+
+namespace sk::test {
+namespace {
+
+std::string shown(const std::vector<std::string>& args) {
+    std::string s;
+    for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+    return s;
+}
+
+TEST(CommandLine, HelpExitsZeroAndListsEveryOption) {
+    const GameRun run = run_game({"--help"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("Usage: stallkeeper"), std::string::npos) << run.out;
+    for (const char* option : {"--headless", "--fps N", "--seconds S", "--seed N", "--scene NAME", "--level N",
+                               "--script FILE", "--dump FILE", "--record FILE", "--replay FILE", "--screenshot FILE",
+                               "--store PATH", "--fresh", "--help", "--version"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLine, VersionPrintsTheBuiltVersion) {
+    const GameRun run = run_game({"--version"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "stallkeeper " SK_VERSION "\n");
+}
+
+struct BadCall {
+    const char* name;
+    std::vector<std::string> args;
+    const char* named_option;  // the message on stderr must name it
+};
+
+void PrintTo(const BadCall& c, std::ostream* os) { *os << shown(c.args); }
+
+class BadArguments : public ::testing::TestWithParam<BadCall> {};
+
+// Every one of these stops before anything starts: exit code 2, the reason on stderr, nothing on stdout.
+TEST_P(BadArguments, ExitTwoNamingTheOption) {
+    const BadCall& c = GetParam();
+    const GameRun run = run_game(c.args);
+    ASSERT_FALSE(run.timed_out) << shown(c.args);
+    EXPECT_EQ(run.exit_code, 2) << shown(c.args) << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.named_option), std::string::npos) << shown(c.args) << "\nstderr: " << run.err;
+    EXPECT_EQ(run.out, "") << shown(c.args);
+}
+
+const BadCall kBadCalls[] = {
+    {"UnknownOption", {"--bogus"}, "--bogus"},
+    {"SingleDash", {"-h"}, "-h"},
+    {"FpsNotANumber", {"--fps", "abc"}, "--fps"},
+    {"FpsZero", {"--fps", "0"}, "--fps"},
+    {"FpsTooHigh", {"--fps", "1001"}, "--fps"},
+    {"FpsTrailingJunk", {"--fps=60x"}, "--fps"},
+    {"FpsMissingValue", {"--headless", "--fps"}, "--fps"},
+    {"SecondsMissingValue", {"--seconds"}, "--seconds"},
+    {"SecondsNegative", {"--seconds", "-1"}, "--seconds"},
+    {"SecondsNotANumber", {"--seconds", "nan"}, "--seconds"},
+    {"SeedNegative", {"--seed", "-5"}, "--seed"},
+    {"FlagGivenAValue", {"--headless=yes"}, "--headless"},
+    {"BadOptionAfterGoodOnes", {"--headless", "--fresh", "--frames", "3"}, "--frames"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BadArguments, ::testing::ValuesIn(kBadCalls),
+                         [](const ::testing::TestParamInfo<BadCall>& call) { return std::string(call.param.name); });
+
+// The scene name is only known to be wrong once the game has registered its scenes.
+TEST(CommandLine, UnknownSceneIsABadArgument) {
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "0", "--scene", "NoSuchScene"});
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_NE(run.err.find("--scene"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("NoSuchScene"), std::string::npos) << run.err;
+}
+
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sk-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::string file(const char* name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+};
+
+using HeadlessRun = ScratchFolder;
+
+TEST_F(HeadlessRun, OneSecondLeavesAPngOfTheLastFrame) {
+    const std::string shot = file("shot.png");
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "1", "--screenshot", shot});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto png = read_png_header(shot);
+    ASSERT_TRUE(png) << shot << " is missing or not a PNG";
+    EXPECT_GT(png->width, 0u);
+    EXPECT_EQ(png->width * 9, png->height * 16) << png->width << "x" << png->height << " is not the 16:9 canvas";
+    // A blank frame compresses to a few hundred bytes; the title scene is pictures and text.
+    EXPECT_GT(png->file_bytes, 4096u);
+}
+
+TEST_F(HeadlessRun, ZeroSecondsStillEndsCleanly) {
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "0"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_FALSE(run.timed_out);
+}
+
+TEST_F(HeadlessRun, ScreenshotThatCannotBeWrittenIsARuntimeFailure) {
+    const std::string shot = file("no-such-folder/shot.png");
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "0.1", "--screenshot", shot});
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const std::string said = run.out + run.err;  // the game's log may go to either stream
+    EXPECT_NE(said.find("shot.png"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+}  // namespace sk::test

@@ -1,0 +1,115 @@
+// Level numbering, order kinds, the single level manager and the balance data file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../engine/engine_fixture.h"
+#include "core/BalanceData.h"
+#include "core/LevelManager.h"
+#include "core/SharedState.h"
+
+namespace sk::test {
+namespace {
+
+using Orders = LevelManager::Orders;
+
+TEST(LevelNumbers, CountriesScenesAndDigits) {
+    struct Case {
+        int level;
+        std::string_view country;
+        int scene, in_country, digit;
+    };
+    const Case cases[] = {{1, "US", 1, 1, 1},     {10, "US", 1, 10, 0},     {11, "China", 2, 1, 1},
+                          {20, "China", 2, 10, 0}, {21, "Italy", 3, 1, 1}, {30, "Italy", 3, 10, 0},
+                          {31, "Aus", 4, 1, 1},    {40, "Aus", 4, 10, 0},  {41, "", -1, 1, 1},
+                          {0, "", -1, 10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(LevelManager::country_of(c.level), c.country);
+        EXPECT_EQ(LevelManager::scene_of(c.level), c.scene);
+        EXPECT_EQ(LevelManager::level_in_country(c.level), c.in_country);
+        EXPECT_EQ(LevelManager::level_digit(c.level), c.digit);
+    }
+}
+
+TEST(OrderKinds, BoardPlacesAndNames) {
+    using P = LevelManager::BoardPlace;
+    for (int v = 1; v <= 19; ++v) {
+        const auto o = static_cast<Orders>(v);
+        const bool drink = v == 4 || v == 6 || v == 9 || v == 11;
+        EXPECT_EQ(LevelManager::place_of(o), drink ? P::Drink : v == 12 ? P::Fries : P::Plate) << v;
+    }
+    EXPECT_EQ(LevelManager::place_of(Orders::NONE), P::None);
+    EXPECT_EQ(LevelManager::name_of(Orders::HOTDOG_RED), "HOTDOG_RED");
+    EXPECT_EQ(LevelManager::name_of(Orders::BURGER_COMPLETE), "BURGER_COMPLETE");
+    EXPECT_NE(LevelManager::name_of(Orders::NON_VEG_PIZZA).find("PIZZA"), std::string_view::npos);
+}
+
+TEST_F(EngineTest, ASecondLevelManagerRemovesItselfAndKeepsTheFirstTargets) {
+    reset_shared_state();
+    GameObject& first = engine->create("LevelManager");
+    first.add<LevelManager>().targetScore = {0, 100, 200};
+    GameObject& second = engine->create("LevelManager");
+    second.add<LevelManager>().targetScore = {0, 5};
+    frames(1);
+    ASSERT_TRUE(LevelManager::_instance);
+    EXPECT_EQ(&LevelManager::_instance->game_object(), &first);
+    EXPECT_EQ(LevelManager::_instance->target_of(2), 200);
+    EXPECT_EQ(LevelManager::_instance->target_of(40), 0);  // the list does not reach it
+    EXPECT_TRUE(first.keep_across_scenes);
+    EXPECT_EQ(LevelManager::levelNo, 11);  // before any level is chosen
+    reset_shared_state();
+    EXPECT_FALSE(LevelManager::_instance);
+}
+
+class BalanceFile : public ::testing::Test {
+protected:
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "stallkeeper-balance-test.json";
+    void write(const std::string& text) { std::ofstream(path) << text; }
+    void TearDown() override { std::filesystem::remove(path); }
+};
+
+TEST_F(BalanceFile, TheShippedFileLoadsWithFortyTargets) {
+    const BalanceData d = load_balance(default_balance_path());
+    ASSERT_EQ(d.targets.size(), 41u);
+    for (int level = 1; level <= 40; ++level) EXPECT_GT(d.targets[static_cast<std::size_t>(level)], 0);
+}
+
+TEST_F(BalanceFile, ABadFileNamesTheFileTheKeyAndTheProblem) {
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* problem;
+    };
+    const std::string us = R"("US": {"cokePrice": 5, "lessBakedHotdog": 8, "perfectHotDog": 12})";
+    std::string ok_targets = "[";
+    for (int i = 0; i < 40; ++i) ok_targets += (i ? ",100" : "100");
+    ok_targets += "]";
+    const std::string cases[][3] = {
+        {"{" + us + "}", "'targets'", "missing"},
+        {R"({"targets": [1, 2], )" + us + "}", "'targets'", "must hold 40"},
+        {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": "five", "lessBakedHotdog": 8, "perfectHotDog": 12}})",
+         "'US.cokePrice'", "whole number"},
+        {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": 5, "perfectHotDog": 12}})", "'US.lessBakedHotdog'",
+         "missing"},
+        {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": -1, "lessBakedHotdog": 8, "perfectHotDog": 12}})",
+         "'US.cokePrice'", "from 0"},
+        {"{ not json", "", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        write(c[0]);
+        try {
+            load_balance(path.string());
+            ADD_FAILURE() << "accepted: " << c[0];
+        } catch (const BalanceError& e) {
+            const std::string msg = e.what();
+            EXPECT_NE(msg.find(path.string()), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c[1]), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c[2]), std::string::npos) << msg;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sk::test

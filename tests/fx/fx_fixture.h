@@ -1,0 +1,41 @@
+#pragma once
+// A headless engine on a real in-memory store with the silent audio device, stepped by hand.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "core/SharedState.h"
+#include "platform/engine.h"
+#include "platform/store/sqlite_pref_store.h"
+
+namespace sk::test {
+
+class FxTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 120.0f;
+
+    FxTest() {
+        reset_shared_state();
+        EngineServices s;
+        BackendOptions b;
+        b.headless = true;
+        b.asset_dir = default_asset_dir();
+        s.backend = make_backend(b);
+        s.audio = make_audio_device(false);
+        s.store = open_pref_store(":memory:", false).store;
+        s.clock = std::make_unique<FixedClock>(std::chrono::system_clock::time_point{});
+        engine = std::make_unique<Engine>(std::move(s));
+    }
+    ~FxTest() override {
+        engine.reset();
+        reset_shared_state();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->step(kFrame);
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace sk::test

@@ -1,0 +1,107 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "gfx_test_support.h"
+#include "platform/gfx/backend.h"
+#include "platform/gfx/sdl_handles.h"
+
+namespace sk {
+namespace {
+
+using test::near;
+
+class Headless : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The offscreen backend must not need a display at all.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+    Headless() {
+        BackendOptions options;
+        options.headless = true;
+        options.asset_dir = test::data_dir();
+        backend = make_backend(options);
+    }
+    std::string temp_png(const char* name) const {
+        return (std::filesystem::temp_directory_path() / (std::string("sk_gfx_") + name + ".png")).string();
+    }
+
+    std::unique_ptr<Backend> backend;
+};
+
+TEST_F(Headless, ScreenshotShowsPictureRectAndChineseText) {
+    ASSERT_TRUE(backend->headless());
+    static const std::string kOpen = "开始营业";
+    DrawList list;
+    list.clear = Rgba{0.1f, 0.1f, 0.12f, 1};
+    DrawCmd pic;
+    pic.picture = backend->picture("test/halves");
+    pic.cx = 400, pic.cy = 300, pic.w = 400, pic.h = 200;
+    DrawCmd rect;
+    rect.kind = DrawCmd::Kind::Rect;
+    rect.cx = 1400, rect.cy = 300, rect.w = 300, rect.h = 100, rect.color = Rgba{1, 0.8f, 0, 1};
+    DrawCmd text;
+    text.kind = DrawCmd::Kind::Text;
+    text.cx = 960, text.cy = 800, text.w = 800, text.h = 150, text.text = &kOpen, text.font_px = 96;
+    list.cmds = {pic, rect, text};
+
+    const std::string path = temp_png("screenshot");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(backend->screenshot(path, list));
+    SurfacePtr shot(IMG_Load(path.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    ASSERT_EQ(shot->w, 1920);
+    ASSERT_EQ(shot->h, 1080);
+    EXPECT_TRUE(near(test::pixel_at(shot.get(), 300, 300), 255, 0, 0));
+    EXPECT_TRUE(near(test::pixel_at(shot.get(), 500, 300), 0, 0, 255));
+    EXPECT_TRUE(near(test::pixel_at(shot.get(), 1400, 300), 255, 204, 0));
+    EXPECT_TRUE(near(test::pixel_at(shot.get(), 100, 100), 26, 26, 31));  // the clear colour
+    int text_pixels = 0;
+    for (int y = 725; y < 875; ++y) {
+        for (int x = 560; x < 1360; ++x) text_pixels += test::pixel_at(shot.get(), x, y).r > 200 ? 1 : 0;
+    }
+    // Four strokes-heavy glyphs at 96 px cover thousands of pixels; boxes for missing
+    // glyphs would be thin outlines.
+    EXPECT_GT(text_pixels, 4000);
+    std::filesystem::remove(path);
+}
+
+TEST_F(Headless, MissingPictureIsReportedAndStillDraws) {
+    test::LogCatcher log;
+    const PictureId id = backend->picture("test/absent");
+    EXPECT_FALSE(backend->picture_info(id).found);
+    EXPECT_FALSE(backend->picture_info(-1).found);
+    DrawList list;
+    DrawCmd cmd;
+    cmd.picture = id;
+    cmd.cx = 100, cmd.cy = 100, cmd.w = 50, cmd.h = 50;
+    list.cmds.push_back(cmd);
+    backend->set_offscreen(true);
+    backend->render(list);
+    backend->render(list);
+    EXPECT_EQ(log.count_containing("test/absent"), 1);
+    EXPECT_FALSE(backend->screenshot("/nonexistent-folder/shot.png", list));
+}
+
+TEST_F(Headless, MeasuresTextLikeTheWindowWould) {
+    float w = 0, h = 0;
+    backend->measure_text("开始营业", 50, 0, w, h);
+    EXPECT_NEAR(w, 200, 8);  // Chinese characters are one em wide
+    EXPECT_GT(h, 50);
+    backend->set_fullscreen(true);
+    EXPECT_TRUE(backend->fullscreen());
+}
+
+TEST(DefaultAssetDir, PrefersTheEnvironmentThenTheSourceTree) {
+    setenv("STALLKEEPER_ASSETS", "/somewhere/assets", 1);
+    EXPECT_EQ(default_asset_dir(), "/somewhere/assets");
+    unsetenv("STALLKEEPER_ASSETS");
+    EXPECT_TRUE(std::filesystem::is_directory(default_asset_dir() + "/pictures"));
+}
+
+}  // namespace
+}  // namespace sk

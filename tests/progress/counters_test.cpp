@@ -1,0 +1,61 @@
+// Counters and the two currencies over a real store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/progress/Currency.h"
+#include "core/progress/EncryptionHandler64.h"
+#include "core/progress/ScrambledCounter.h"
+#include "platform/store/sqlite_pref_store.h"
+
+namespace sk {
+namespace {
+
+class CounterTest : public ::testing::Test {
+protected:
+    StoreOpenResult opened = open_pref_store(":memory:", false);
+    PrefStore& store = *opened.store;
+    Random random{42};
+};
+
+TEST_F(CounterTest, CurrenciesRoundTripAsScrambledTextUnderTheirKeys) {
+    EXPECT_EQ(golds(store), 0);
+    EXPECT_EQ(totalscore(store), 0);
+    set_golds(store, 7, random);
+    set_totalscore(store, 2'147'483'647, random);
+    EXPECT_EQ(golds(store), 7);
+    EXPECT_EQ(totalscore(store), 2'147'483'647);
+    EXPECT_EQ(store.get_int("Golds", -1), -1) << "never stored as a plain number";
+    EXPECT_EQ(EncryptionHandler64::Decrypt(store.get_string("Golds")), 7);
+    EXPECT_EQ(EncryptionHandler64::Decrypt(store.get_string("TotalScore")), 2'147'483'647);
+    set_counter(store, "OvenUpgrade", 2, random);
+    EXPECT_EQ(get_counter(store, "OvenUpgrade"), 2);
+}
+
+TEST_F(CounterTest, CappedMiddleGroupReadsAsItsLow32Bits) {
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += EncryptionHandler64::encryptedStringCorrespondingToInt[4];
+    store.set_string("Golds", "abc-" + twenty + "-def-ghi");
+    store.set_string("TotalScore", "abc-" + twenty + "-def-ghi");
+    EXPECT_EQ(golds(store), -1'486'618'625);
+    EXPECT_EQ(totalscore(store), -1'486'618'625);
+}
+
+TEST_F(CounterTest, UnreadableOrMissingCountersReadAsZero) {
+    store.set_string("Cupcake", "garbage");
+    store.set_int("Handcuff", 12);  // a plain number is not a scrambled counter
+    EXPECT_EQ(get_counter(store, "Cupcake"), 0);
+    EXPECT_EQ(get_counter(store, "Handcuff"), 0);
+    EXPECT_EQ(get_counter(store, "NeverWritten"), 0);
+}
+
+TEST_F(CounterTest, NegativeCounterIsStoredAsZeroInsteadOfAnUnrelatedNumber) {
+    // Scrambled as it stands, -1000000 would come back as 999695 gold bars.
+    set_golds(store, -1'000'000, random);
+    EXPECT_EQ(golds(store), 0);
+    set_counter(store, "Handcuff", -1, random);
+    EXPECT_EQ(get_counter(store, "Handcuff"), 0);
+}
+
+}  // namespace
+}  // namespace sk

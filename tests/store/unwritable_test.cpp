@@ -1,0 +1,127 @@
+// A store that cannot be written never stops the game: values change in memory, the store
+// says it is not writable and why, and the file is caught up once writing works again.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/store/sqlite_pref_store.h"
+#include "store_test_support.h"
+
+namespace sk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::TempDir;
+
+void expect_goes_on_in_memory(PrefStore& store) {
+    EXPECT_FALSE(store.writable());
+    EXPECT_FALSE(store.problem().empty());
+    store.set_int("Golds", 5);
+    store.set_string("LastLoginTime", "2024/1/2 03:04:05");
+    {
+        PrefBatch batch(store);
+        store.set_int("InBatch", 1);
+    }
+    store.checkpoint();
+    EXPECT_EQ(store.get_int("Golds"), 5);
+    EXPECT_EQ(store.get_string("LastLoginTime"), "2024/1/2 03:04:05");
+    EXPECT_EQ(store.get_int("InBatch"), 1);
+    EXPECT_FALSE(store.writable());
+}
+
+TEST(UnwritableStore, ReadOnlyFolderGivesAStoreInMemory) {
+    TempDir dir;
+    chmod(dir.path().c_str(), 0555);
+    EXPECT_TRUE(test::in_child(
+        [&] {
+            for (const std::string& path : {dir.file("progress.db"), dir.file("sub/progress.db")}) {
+                SCOPED_TRACE(path);
+                auto opened = open_pref_store(path, false);
+                EXPECT_FALSE(opened.notice.empty());
+                expect_goes_on_in_memory(*opened.store);
+            }
+        },
+        /*as_nobody=*/true));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(UnwritableStore, PathUnderAFileGivesAStoreInMemory) {
+    TempDir dir;
+    test::write_file(dir.path() / "plain-file", "x");
+    auto opened = open_pref_store(dir.file("plain-file/progress.db"), false);
+    EXPECT_FALSE(opened.notice.empty());
+    expect_goes_on_in_memory(*opened.store);
+}
+
+TEST(UnwritableStore, ReadOnlyFileShowsItsProgressAndStaysUntouched) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    open_pref_store(path, false).store->set_int("USLevels", 4);
+    const std::string bytes = read_file(path);
+    chmod(path.c_str(), 0444);
+    for (const mode_t folder_mode : {0777, 0555}) {
+        SCOPED_TRACE(folder_mode);
+        chmod(dir.path().c_str(), folder_mode);
+        EXPECT_TRUE(test::in_child(
+            [&] {
+                auto opened = open_pref_store(path, false);
+                EXPECT_TRUE(opened.set_aside_path.empty()) << "a read-only file is not a damaged one";
+                EXPECT_FALSE(opened.notice.empty());
+                EXPECT_EQ(opened.store->get_int("USLevels"), 4);
+                expect_goes_on_in_memory(*opened.store);
+            },
+            /*as_nobody=*/true));
+        EXPECT_EQ(read_file(path), bytes);
+    }
+}
+
+TEST(UnwritableStore, FailedWritesAreKeptAndCaughtUpWhenWritingWorksAgain) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    {
+        auto opened = open_pref_store(path, false);
+        opened.store->set_int("Before", 1);
+    }
+    EXPECT_TRUE(test::in_child([&] {
+        // A file size limit makes every write fail the way a full disk does.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit original = limit;
+        auto opened = open_pref_store(path, false);
+        PrefStore& store = *opened.store;
+        ASSERT_TRUE(store.writable());
+
+        limit.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        for (int i = 0; i < 20; ++i) store.set_int("During" + std::to_string(i), i);
+        {
+            PrefBatch batch(store);
+            store.set_string("BatchText", "kept");
+        }
+        EXPECT_FALSE(store.writable());
+        EXPECT_FALSE(store.problem().empty());
+        EXPECT_EQ(store.get_int("During19"), 19);
+        store.checkpoint();
+        EXPECT_FALSE(store.writable()) << "still failing";
+
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &original), 0);
+        store.checkpoint();
+        EXPECT_TRUE(store.writable());
+        EXPECT_TRUE(store.problem().empty());
+    }));
+    auto reopened = open_pref_store(path, false);
+    EXPECT_TRUE(reopened.set_aside_path.empty());
+    EXPECT_EQ(reopened.store->get_int("Before"), 1);
+    EXPECT_EQ(reopened.store->get_int("During0"), 0);
+    EXPECT_TRUE(reopened.store->has_key("During0"));
+    EXPECT_EQ(reopened.store->get_int("During19"), 19);
+    EXPECT_EQ(reopened.store->get_string("BatchText"), "kept");
+}
+
+}  // namespace
+}  // namespace sk
