@@ -108,8 +108,9 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
     return s;
 }
 
-std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades) {
-    std::string out = fmt::format("US equipment level {} ({} days per level)\n\n", upgrades, rows.empty() ? 0 : rows[0].days);
+std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual) {
+    std::string out = fmt::format("US equipment level {}, {} hand ({} days per level)\n\n", upgrades,
+                                  casual ? "casual" : "practised", rows.empty() ? 0 : rows[0].days);
     out += "| level | target | expert | median | p10 | reach target | reach expert | perfect services | actions/day | "
            "targets that fit |\n";
     out += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
@@ -152,6 +153,7 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
             prepare_store(*engine, setup);
             BotOptions bot_options;
             bot_options.seed = seed;
+            if (o.balance_casual) bot_options.limits = casual_limits();
             BotPlayer bot(bot_options);
             days.push_back(play_bot_day(*engine, bot, setup, balance, o.fps));
         }
@@ -162,7 +164,7 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
         for (const DayReport& d : days) std::fprintf(stderr, " %d", d.earned);
         std::fputc('\n', stderr);
     }
-    std::fputs(balance_table(rows, o.balance_upgrades).c_str(), stdout);
+    std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual).c_str(), stdout);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "%zu days in %.1f s\n", levels.size() * static_cast<std::size_t>(o.balance_seeds), wall);
     int stuck = 0;

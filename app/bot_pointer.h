@@ -35,6 +35,17 @@ struct HumanLimits {
     double drop_hold_seconds = 0.06; // rests over the target before letting go
 };
 
+// A player who plays now and then: slower to see, to decide and to move.
+inline HumanLimits casual_limits() {
+    HumanLimits h;
+    h.reaction_seconds = 0.5;
+    h.reaction_jitter = 0.15;
+    h.actions_per_second = 1;
+    h.drag_pixels_per_second = 1000;
+    h.drag_min_seconds = 0.4;
+    return h;
+}
+
 class HumanPointer {
 public:
     explicit HumanPointer(HumanLimits limits = {}, std::uint64_t seed = 1) : limits_(limits), random_(seed) {}

@@ -159,6 +159,12 @@ const std::vector<Spec>& specs() {
              o.balance_upgrades = static_cast<int>(n);
              return std::string();
          }},
+        {"--hand", "PACE", "the bot's pace during --balance: practised (default) or casual",
+         [](Options& o, const std::string& v) {
+             if (v != "practised" && v != "casual") return fmt::format("--hand needs practised or casual, got '{}'", v);
+             o.balance_casual = v == "casual";
+             return std::string();
+         }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&) {
              o.help = true;

@@ -31,6 +31,7 @@ struct Options {
     std::string balance;
     int balance_seeds = 30;
     int balance_upgrades = 0;
+    bool balance_casual = false;  // the bot plays at a casual player's pace
     bool help = false;
     bool version = false;
 };

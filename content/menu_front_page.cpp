@@ -41,8 +41,8 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     GameObject& sign = make_element(e, "TitleBoard", page, {250, 300}, {900, 288});
     add_image(sign, "menu/sign");
     text(e, "Title", sign, {0, -6}, {740, 150}, "环球小吃摊", 120, kCream);
-    GameObject& plate = make_element(e, "SubtitlePlate", page, {250, 130}, {420, 66});
-    add_image(plate, "hud/frame");
+    GameObject& plate = make_element(e, "SubtitlePlate", page, {250, 140}, {420, 66});
+    add_image(plate, "menu/subtitle-plate");
     text(e, "Subtitle", plate, {0, 2}, {360, 50}, "STALLKEEPER", 40, kGold);
 
     GameObject& cook = make_element(e, "Cook", page, {-560, -150}, {540, 720});
@@ -54,7 +54,7 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     eyes.play_eyes = &blink;
     eyes.isEyeOpen = false;
 
-    Button& play = button(e, "PlayButton", page, {250, 10}, {560, 170}, "hud/button-green", "开始游戏", 80);
+    Button& play = button(e, "PlayButton", page, {250, -10}, {560, 170}, "hud/button-green", "开始游戏", 80);
     auto& pulse = play.game_object().add<Animator>();
     pulse.use_unscaled_time = true;
     pulse.play("pulse");
