@@ -54,13 +54,13 @@ void build_card(Engine& e, GameObject& parent, EnvironmentPanel& panel, const Co
     add_image(make_element(e, "Padlock", lock, {0, 40}, {120, 132}), "US/lock");
 
     Button& gold =
-        make_button(e, std::string(c.name) + "Gold", lock, {-90, -276}, {176, 100}, "hud/button-orange", "", 0);
-    add_image(make_element(e, "Icon", gold.game_object(), {-44, 2}, {64, 64}), "hud/gold-bar");
-    text(e, "Text", gold.game_object(), {30, 4}, {76, 64}, std::to_string(EnvironmentPanel::kCountryPrice), 48, kCream);
+        make_button(e, std::string(c.name) + "Gold", lock, {-84, -276}, {160, 100}, "hud/button-orange", "", 0);
+    add_image(make_element(e, "Icon", gold.game_object(), {-40, 2}, {60, 60}), "hud/gold-bar");
+    text(e, "Text", gold.game_object(), {28, 4}, {76, 64}, std::to_string(EnvironmentPanel::kCountryPrice), 48, kCream);
     Button& video =
-        make_button(e, std::string(c.name) + "Video", lock, {90, -276}, {176, 100}, "hud/button-green", "", 0);
-    add_image(make_element(e, "Icon", video.game_object(), {-50, 2}, {60, 60}), "menu/icon-video");
-    text(e, "Text", video.game_object(), {30, 4}, {84, 64}, "免费", 40, kCream);
+        make_button(e, std::string(c.name) + "Video", lock, {84, -276}, {160, 100}, "hud/button-green", "", 0);
+    add_image(make_element(e, "Icon", video.game_object(), {-44, 2}, {56, 56}), "menu/icon-video");
+    text(e, "Text", video.game_object(), {28, 4}, {80, 64}, "免费", 40, kCream);
 
     panel.*(c.lock) = &lock;
     GameObject* lock_object = &lock;
