@@ -14,7 +14,7 @@ void KeepOnScreen::update() {
     Vec3 p = o.position();
     const float maxX = std::max(0.0f, limit.x - halfSize.x), maxY = std::max(0.0f, limit.y - halfSize.y);
     p.x = std::clamp(p.x, -maxX, maxX);
-    p.y = std::clamp(p.y, -maxY, maxY);
+    p.y = std::clamp(std::max(p.y, lowestY), -maxY, maxY);
     o.set_position(p);
     lastPlaced_ = o.local_position();
     placed_ = true;

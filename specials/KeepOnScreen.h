@@ -11,6 +11,9 @@ class KeepOnScreen final : public Component {
 public:
     Vec2 halfSize;  // half the bubble's size, in its space (world units or canvas pixels)
     Vec2 limit;     // half the visible area: (8.89, 5) in the world, (960, 540) on the canvas
+    // The centre never goes lower than this: a bubble about a box at the bottom of the stand
+    // sits above the places the player fills from it, not over them.
+    float lowestY = -1e9f;
 
     void update() override;
 
