@@ -326,10 +326,12 @@ void Engine::step(float unscaled_delta) {
     run_animate();
 
     observe(FramePhase::Structural);
-    apply_structural();
+    const bool switched = apply_structural();
 
     observe(FramePhase::Draw);
-    if (renders_) services_.backend->render(build_draw_list());
+    // A scene built this frame has not run its starts yet (panels still open, pop-ins at full
+    // size): the screen keeps the last frame until the new scene has had its first frame.
+    if (renders_ && !switched) services_.backend->render(build_draw_list());
     services_.audio->advance(unscaled_delta);
 }
 
@@ -370,7 +372,7 @@ void Engine::run_animate() {
     }
 }
 
-void Engine::apply_structural() {
+bool Engine::apply_structural() {
     if (!timed_destroy_.empty()) {
         for (auto& t : timed_destroy_)
             if (t.due <= time_.time + 1e-9) {
@@ -383,8 +385,10 @@ void Engine::apply_structural() {
     for (std::size_t i = 0; i < pending_destroy_.size(); ++i)
         if (GameObject* o = resolve(pending_destroy_[i])) destroy_now(*o);
     pending_destroy_.clear();
-    if (pending_scene_ >= 0) switch_scene();
+    const bool switching = pending_scene_ >= 0;
+    if (switching) switch_scene();
     if (lists_dirty_) compact_lists();
+    return switching;
 }
 
 void Engine::compact_lists() {

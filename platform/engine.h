@@ -158,7 +158,7 @@ private:
     void run_starts();
     void run_updates();
     void run_animate();
-    void apply_structural();
+    bool apply_structural();  // true when the scene switched
     void switch_scene();
     void compact_lists();
     void finish_build();

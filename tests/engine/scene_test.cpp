@@ -63,5 +63,56 @@ TEST_F(EngineTest, ReloadBuildsTheSameSceneAfresh) {
     EXPECT_EQ(stands, 1);
 }
 
+// Counts the frames handed to the screen; everything else goes to a real headless backend.
+class CountingBackend final : public Backend {
+public:
+    explicit CountingBackend(std::unique_ptr<Backend> inner, int& renders) : inner_(std::move(inner)), renders_(renders) {}
+    bool headless() const override { return true; }
+    void poll_events(std::vector<PlatformEvent>& out) override { inner_->poll_events(out); }
+    PictureId picture(std::string_view name) override { return inner_->picture(name); }
+    PictureInfo picture_info(PictureId id) const override { return inner_->picture_info(id); }
+    void render(const DrawList& list) override {
+        ++renders_;
+        inner_->render(list);
+    }
+    void set_offscreen(bool on) override { inner_->set_offscreen(on); }
+    bool screenshot(const std::string& path, const DrawList& list) override { return inner_->screenshot(path, list); }
+    void measure_text(const std::string& t, float px, float w, float& ow, float& oh) override {
+        inner_->measure_text(t, px, w, ow, oh);
+    }
+    void set_fullscreen(bool on) override { inner_->set_fullscreen(on); }
+    bool fullscreen() const override { return false; }
+
+private:
+    std::unique_ptr<Backend> inner_;
+    int& renders_;
+};
+
+TEST(SceneSwitchDrawing, TheFrameThatBuildsANewSceneIsNotShown) {
+    int renders = 0;
+    EngineServices s;
+    BackendOptions b;
+    b.headless = true;
+    b.asset_dir = default_asset_dir();
+    s.backend = std::make_unique<CountingBackend>(make_backend(b), renders);
+    s.audio = make_audio_device(false);
+    s.store = open_pref_store(":memory:", false).store;
+    Engine engine(std::move(s));
+    engine.register_scene(0, "First", [](Engine& e) { e.create("FirstRoot"); });
+    engine.register_scene(1, "Second", [](Engine& e) { e.create("SecondRoot"); });
+    engine.set_renders(true);
+
+    engine.load_scene(0);
+    engine.step(1.0 / 120);
+    EXPECT_EQ(renders, 0) << "the frame that built the first scene was drawn";
+    engine.step(1.0 / 120);
+    EXPECT_EQ(renders, 1);
+    engine.load_scene("Second");
+    engine.step(1.0 / 120);
+    EXPECT_EQ(renders, 1) << "the frame that switched scenes was drawn";
+    engine.step(1.0 / 120);
+    EXPECT_EQ(renders, 2);
+}
+
 }  // namespace
 }  // namespace sk::test
