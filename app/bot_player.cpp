@@ -40,14 +40,14 @@ bool BotPlayer::before_frame(Engine& engine) {
     const double now = engine.time().unscaled_time;
     if (strategy_) {
         const BotView view(engine);
-        strategy_->watch(view, BotMoment{now, now - scene_started_});
+        const BotMoment at{now, now - scene_started_, options_.limits.actions_per_second};
+        strategy_->watch(view, at);
         if (!day_over_ && strategy_->day_over(view)) {
             day_over_ = true;
             day_over_at_ = now;
             ++days_seen_;
         }
         if (pointer_.idle()) {
-            const BotMoment at{now, now - scene_started_};
             std::optional<PointerAction> next;
             if (!day_over_)
                 next = strategy_->next_action(view, at);

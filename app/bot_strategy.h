@@ -16,6 +16,7 @@ namespace sk {
 struct BotMoment {
     double now = 0;        // the bot's clock, real seconds
     double scene_time = 0; // seconds since this scene was first seen
+    double actions_per_second = 3;  // how quick its own hand is: a slower player takes on less
 };
 
 class Strategy {

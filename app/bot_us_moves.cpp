@@ -193,7 +193,8 @@ std::optional<PointerAction> UsStrategy::bin_burnt() {
     return std::nullopt;
 }
 
-std::optional<PointerAction> UsStrategy::refill(double now) {
+std::optional<PointerAction> UsStrategy::refill(const BotMoment& at) {
+    const double now = at.now;
     const int left = seen_.clock.value_or(120);
     if (left > kStopCookingAt) {
         int free_plates = 0, empty_buns = 0, on_grill = 0, free_grill = 0;
@@ -207,8 +208,10 @@ std::optional<PointerAction> UsStrategy::refill(double now) {
         }
         if (free_plates > 0)
             if (auto a = tap_source(Source::BunBox, reader_.bun_box, "a bun on a plate", now)) return a;
-        // A sausage is put on only when a bun will be there to take it before it burns.
-        if (free_grill > 0 && on_grill < empty_buns + free_plates)
+        // A sausage is put on only when a bun will be there to take it before it burns, and
+        // no more at once than the hand can take off in time (two moves a sausage, or more).
+        const int hand_keeps = std::max(1, static_cast<int>(at.actions_per_second * kSausagesPerAction));
+        if (free_grill > 0 && on_grill < empty_buns + free_plates && on_grill < hand_keeps)
             if (auto a = tap_source(Source::SausageBox, reader_.sausage_box, "a sausage on the grill", now)) return a;
     }
     if (seen_.crate_shown) {

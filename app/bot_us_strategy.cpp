@@ -157,7 +157,7 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
     (void)(take(catch_runaways(view)) || (coins_first && take(collect_coins())) || take(sausage_to_bun(true, now)) ||
            take(cupcake()) || take(serve(true)) || take(collect_coins()) || take(serve(false)) ||
            take(sausage_to_bun(false, now)) || take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) ||
-           take(refill(now)) || take(specials(now)));
+           take(refill(at)) || take(specials(now)));
     if (a) {
         idle_since_ = at.now;
         return a;

@@ -42,7 +42,7 @@ private:
     std::optional<PointerAction> cupcake();
     std::optional<PointerAction> bin_burnt();
     std::optional<PointerAction> unblock_plates();
-    std::optional<PointerAction> refill(double now);
+    std::optional<PointerAction> refill(const BotMoment& at);
     std::optional<PointerAction> specials(double now);
     std::optional<PointerAction> tap_source(Source s, Vec2 at, const char* what, double now);
 
