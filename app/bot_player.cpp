@@ -40,7 +40,7 @@ bool BotPlayer::before_frame(Engine& engine) {
     const double now = engine.time().unscaled_time;
     if (strategy_) {
         const BotView view(engine);
-        const BotMoment at{now, now - scene_started_, options_.limits.actions_per_second};
+        const BotMoment at{now, now - scene_started_, options_.limits.actions_per_second, pointer_.lands_in(now)};
         strategy_->watch(view, at);
         if (!day_over_ && strategy_->day_over(view)) {
             day_over_ = true;

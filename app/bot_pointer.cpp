@@ -24,6 +24,11 @@ double HumanPointer::duration_of(const PointerAction& a) const {
     return std::max(limits_.drag_min_seconds, travel) + limits_.drop_hold_seconds;
 }
 
+double HumanPointer::lands_in(double now) const {
+    const double spacing = limits_.actions_per_second > 0 ? 1.0 / limits_.actions_per_second : 0.0;
+    return std::max(limits_.reaction_seconds, last_start_ + spacing - now);
+}
+
 bool HumanPointer::perform(const PointerAction& action, double now) {
     if (!idle()) return false;
     const double jitter =

@@ -66,6 +66,9 @@ public:
     const HumanLimits& limits() const { return limits_; }
     // How long an action takes from the finger going down to it coming up.
     double duration_of(const PointerAction& a) const;
+    // Seconds from `now` until an action decided now would touch the screen (the usual reaction,
+    // or longer while the pace still holds the finger back).
+    double lands_in(double now) const;
 
 private:
     struct Active {

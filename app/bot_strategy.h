@@ -17,6 +17,7 @@ struct BotMoment {
     double now = 0;        // the bot's clock, real seconds
     double scene_time = 0; // seconds since this scene was first seen
     double actions_per_second = 3;  // how quick its own hand is: a slower player takes on less
+    double lands_in = 0.2;          // seconds until a tap decided now touches the screen
 };
 
 class Strategy {

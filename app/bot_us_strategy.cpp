@@ -65,6 +65,13 @@ int UsStrategy::waiting_customers() const {
     return n;
 }
 
+int UsStrategy::spare_hot_dogs() const {
+    int ready = 0;
+    for (const auto& b : seen_.buns) ready += b.shown && b.at_home && b.sausage ? 1 : 0;
+    for (const auto& c : seen_.customers) ready -= c.seated && c.wants_dog != DogKind::None ? 1 : 0;
+    return ready;
+}
+
 void UsStrategy::watch(const BotView& view, const BotMoment& at) {
     reader_.read_motion(view, seen_);
     const double dt = last_watch_ < 0 ? 0 : at.now - last_watch_;
@@ -154,7 +161,7 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         return false;
     };
     const double now = at.now;
-    (void)(take(catch_runaways(view)) || (coins_first && take(collect_coins())) || take(sausage_to_bun(true, now)) ||
+    (void)(take(catch_runaways(view, at)) || (coins_first && take(collect_coins())) || take(sausage_to_bun(true, now)) ||
            take(cupcake()) || take(serve(true)) || take(collect_coins()) || take(serve(false)) ||
            take(sausage_to_bun(false, now)) || take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) ||
            take(refill(at)) || take(specials(now)));

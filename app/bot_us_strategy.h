@@ -34,7 +34,7 @@ private:
     };
 
     std::optional<PointerAction> panels(const BotView& view);
-    std::optional<PointerAction> catch_runaways(const BotView& view);
+    std::optional<PointerAction> catch_runaways(const BotView& view, const BotMoment& at);
     std::optional<PointerAction> serve(bool urgent_only);
     std::optional<PointerAction> sausage_to_bun(bool about_to_burn_only, double now);
     std::optional<PointerAction> collect_coins();
@@ -52,6 +52,8 @@ private:
     int items_from(Source s) const;
     int free_places() const;
     int waiting_customers() const;
+    // Hot dogs made beyond what the customers at the counter have asked for.
+    int spare_hot_dogs() const;
 
     UsSceneReader reader_;
     const Camera* camera_;

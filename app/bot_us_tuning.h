@@ -16,7 +16,7 @@ inline constexpr float kUrgentPatience = 0.55f;    // under half a bar a custome
 inline constexpr float kCupcakePatience = 0.22f;   // a customer about to give up
 // Walking off without paying is slower than leaving after paying (and faster than coming in).
 inline constexpr float kRunawayMinSpeed = 2.5f, kRunawayMaxSpeed = 5.5f;
-inline constexpr float kLeadSeconds = 0.26f;       // aim ahead of a walker: the hand's delay and the tap
+inline constexpr float kTapLead = 0.06f;           // aim ahead of a walker: the tap, after the hand's delay
 inline constexpr float kReachX = 8.5f;             // a walker further out leaves the screen first
 inline constexpr int kTriesBeforeGivingUp = 3;     // the same drag refused this often is left alone...
 inline constexpr double kRefusedDragPause = 4;     // ...for this long

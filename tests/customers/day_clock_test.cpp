@@ -65,11 +65,12 @@ TEST_F(Day, TheFirstDayKeepsThreePlacesFreeInItsFirstMinute) {
 
 TEST_F(Day, TheSecondDayBringsNobodyAtFiveSecondsAndTheFirstOneAnIntervalLater) {
     build(2, 7, true);
+    const float interval = handler->customerInterval;
     seconds(5.5f);
     EXPECT_EQ(handler->noOfCustomers, 0);
-    seconds(4.3f);
+    seconds(interval - 0.7f);
     EXPECT_EQ(handler->noOfCustomers, 0);
-    seconds(1.0f);  // more than the 5-second interval of running clock after the mark
+    seconds(1.0f);  // more than an interval of running clock after the mark
     EXPECT_EQ(handler->noOfCustomers, 1);
     seconds(4);
     EXPECT_EQ(seated(people), 1);
