@@ -27,10 +27,12 @@ Bar bar_with_hint(Engine& e, GameObject& parent, Vec2 pos, float width, float hi
     Image& image = add_image(fill, "hud/bar-fill");
     image.fill = FillMethod::Horizontal;
     image.fill_amount = Loader::kStartFill;
-    GameObject& tip = make_element(e, "Hint", parent, {pos.x, pos.y - 150}, {width + 100, 150});
+    const float tip_width = width + 100;
+    GameObject& tip = make_element(e, "Hint", parent, {pos.x, pos.y - 150}, {tip_width, 150});
     add_image(tip, "hud/notice");
+    // Between the notice's two stars, which take up the outer 15% of its width on each side.
     // One size for all eight tips: the size at which the widest of them fits.
-    const Vec2 box{width - 60, 110};
+    const Vec2 box{tip_width * 0.7f, 110};
     float px = hint_px;
     for (std::string_view t : loading_hints()) px = std::min(px, fitting_font(e, t, hint_px, box));
     Label& hint = add_label(make_element(e, "Text", tip, {0, 0}, box), loading_hint(0), px, kCream);

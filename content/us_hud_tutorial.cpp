@@ -65,7 +65,7 @@ TutorialPanel& build_world_holder(Engine& e, UsHud& hud) {
     words.order = L::order::kEffect + 2;
     auto& keep = bubble.add<KeepOnScreen>();
     keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
-    keep.limit = {L::kWorldWidth / 2, L::kWorldHeight / 2};
+    keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge
     keep.lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + kWorldBubble.y / 2 + 0.05f;  // above the plates
     panel.popupMessage3D = &words;
     panel.childObject = &bubble;
