@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ namespace sk::bench {
 
 class BareSdlFrame {
 public:
-    // `list` is a draw list of picture commands built by an engine on `backend`.
-    BareSdlFrame(const DrawList& list, Backend& backend, const std::string& asset_dir)
+    // `list` is a draw list of picture commands built by an engine on `backend`; `names` are the
+    // resource names its pictures may have.
+    BareSdlFrame(const DrawList& list, Backend& backend, const std::string& asset_dir,
+                 std::vector<std::string> names = {kPictures.begin(), kPictures.end()})
         : clear_(list.clear),
+          names_(std::move(names)),
           canvas_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight), 32,
                                                  SDL_PIXELFORMAT_ARGB8888)) {
         if (canvas_) renderer_.reset(SDL_CreateSoftwareRenderer(canvas_.get()));
@@ -59,19 +63,28 @@ public:
 
 private:
     const std::string* picture_name(Backend& backend, PictureId id) {
-        if (names_.empty())
-            for (const char* n : kPictures) names_.emplace_back(n);
         for (const std::string& n : names_)
             if (backend.picture(n) == id) return &n;
         return nullptr;
     }
 
     Rgba clear_;
+    std::vector<std::string> names_;
     SurfacePtr canvas_;
     RendererPtr renderer_;
     std::vector<TexturePtr> textures_;
     std::vector<SDL_FRect> rects_;
-    std::vector<std::string> names_;
 };
+
+// Every picture the game ships, by resource name ("US/bun-empty").
+inline std::vector<std::string> shipped_picture_names(const std::string& asset_dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const fs::path root = fs::path(asset_dir) / "pictures";
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            names.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+    return names;
+}
 
 }  // namespace sk::bench

@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/balance_day.h"
+#include "bench/bench_bare_sdl.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
 #include "platform/engine.h"
@@ -151,10 +153,11 @@ void BM_BotDay(benchmark::State& state) {
 }
 BENCHMARK(BM_BotDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The bot's own share of each frame, and the heap allocations of a steady frame.
+// A whole frame of the day (the bot looking and acting, then the engine's step) and the bot's
+// own share of it, and the heap allocations of a steady frame.
 void BM_BotFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
-    std::vector<std::int64_t> bot_ns;
+    std::vector<std::int64_t> bot_ns, frame_ns;
     std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0;
     std::uint64_t seed = 100;
     for (auto _ : state) {
@@ -162,6 +165,7 @@ void BM_BotFrame(benchmark::State& state) {
         sk::LevelManager::levelNo = kLevel;
         game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
         bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
+        frame_ns.reserve(frame_ns.size() + 60 * kFps * 6);
         for (int f = 0; f < 400 * kFps && !game.bot.day_over(); ++f) {
             const bool steady = game.engine->time().unscaled_time > kSteadyAfter;
             const std::uint64_t a0 = g_allocations.load();
@@ -171,9 +175,13 @@ void BM_BotFrame(benchmark::State& state) {
             const auto t1 = Clock::now();
             const std::uint64_t a1 = g_allocations.load();
             game.engine->step(kFrame);
+            const auto t2 = Clock::now();
             g_counting = false;
             const std::uint64_t a2 = g_allocations.load();
-            if (game.engine->time().unscaled_time > 1) bot_ns.push_back((t1 - t0).count());
+            if (game.engine->time().unscaled_time > 1) {
+                bot_ns.push_back((t1 - t0).count());
+                frame_ns.push_back((t2 - t0).count());
+            }
             if (steady) {
                 ++steady_frames;
                 bot_allocations += a1 - a0;
@@ -182,6 +190,9 @@ void BM_BotFrame(benchmark::State& state) {
         }
         if (!game.bot.day_over()) state.SkipWithError("the day did not end");
     }
+    state.counters["frame_median_us"] = percentile_us(frame_ns, 0.5);
+    state.counters["frame_p99_us"] = percentile_us(frame_ns, 0.99);
+    state.counters["frame_worst_us"] = percentile_us(frame_ns, 1.0);
     state.counters["bot_median_us"] = percentile_us(bot_ns, 0.5);
     state.counters["bot_p99_us"] = percentile_us(bot_ns, 0.99);
     state.counters["bot_worst_us"] = percentile_us(bot_ns, 1.0);
@@ -191,6 +202,48 @@ void BM_BotFrame(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK(BM_BotFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A busy frame of the day drawn offscreen through the engine, against a bare SDL loop copying
+// the same pictures to the same rects (no tree walk, no sorting, no text, tints or turns), one
+// frame each in turn so that the machine's load hits both alike. `ratio` is ours over bare.
+void BM_BotDayRenderRatio(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    BotGame game(7);
+    sk::LevelManager::levelNo = kLevel;
+    game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
+    for (int f = 0; f < 60 * kFps; ++f) {  // a minute into the day: customers, food, coins
+        game.bot.before_frame(*game.engine);
+        game.engine->step(kFrame);
+    }
+    game.engine->backend().set_offscreen(true);
+    game.engine->set_renders(true);
+    for (int f = 0; f < 10; ++f) game.engine->step(0);  // the first frames rasterise the pictures
+    const std::string assets = sk::default_asset_dir();
+    sk::bench::BareSdlFrame bare(game.engine->build_draw_list(), game.engine->backend(), assets,
+                                 sk::bench::shipped_picture_names(assets));
+    if (bare.sprites() < 30) {
+        state.SkipWithError("the frame holds too few pictures for a busy day");
+        return;
+    }
+    bare.draw();
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        game.engine->step(0);  // the same frame again: time stands, the picture is redrawn
+        const auto t1 = Clock::now();
+        bare.draw();
+        ours += t1 - t0;
+        theirs += Clock::now() - t1;
+    }
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["pictures"] = static_cast<double>(bare.sprites());
+    state.counters["ours_us"] = us(ours);
+    state.counters["bare_us"] = us(theirs);
+    state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;
+}
+BENCHMARK(BM_BotDayRenderRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
