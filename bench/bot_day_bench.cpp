@@ -158,6 +158,8 @@ BENCHMARK(BM_BotDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_BotFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
     std::vector<std::int64_t> bot_ns, frame_ns;
+    std::int64_t worst_ns = 0;
+    double worst_at = 0;  // the day's clock at the worst frame, to find what it did
     std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0;
     std::uint64_t seed = 100;
     for (auto _ : state) {
@@ -181,6 +183,10 @@ void BM_BotFrame(benchmark::State& state) {
             if (game.engine->time().unscaled_time > 1) {
                 bot_ns.push_back((t1 - t0).count());
                 frame_ns.push_back((t2 - t0).count());
+                if ((t2 - t0).count() > worst_ns) {
+                    worst_ns = (t2 - t0).count();
+                    worst_at = game.engine->time().unscaled_time;
+                }
             }
             if (steady) {
                 ++steady_frames;
@@ -193,6 +199,7 @@ void BM_BotFrame(benchmark::State& state) {
     state.counters["frame_median_us"] = percentile_us(frame_ns, 0.5);
     state.counters["frame_p99_us"] = percentile_us(frame_ns, 0.99);
     state.counters["frame_worst_us"] = percentile_us(frame_ns, 1.0);
+    state.counters["frame_worst_at_s"] = worst_at;
     state.counters["bot_median_us"] = percentile_us(bot_ns, 0.5);
     state.counters["bot_p99_us"] = percentile_us(bot_ns, 0.99);
     state.counters["bot_worst_us"] = percentile_us(bot_ns, 1.0);
@@ -219,8 +226,13 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     game.engine->set_renders(true);
     for (int f = 0; f < 10; ++f) game.engine->step(0);  // the first frames rasterise the pictures
     const std::string assets = sk::default_asset_dir();
-    sk::bench::BareSdlFrame bare(game.engine->build_draw_list(), game.engine->backend(), assets,
-                                 sk::bench::shipped_picture_names(assets));
+    const sk::DrawList& list = game.engine->build_draw_list();
+    int texts = 0, boxes = 0;  // drawn by us only: the bare loop copies pictures
+    for (const sk::DrawCmd& c : list.cmds) {
+        texts += c.kind == sk::DrawCmd::Kind::Text ? 1 : 0;
+        boxes += c.kind == sk::DrawCmd::Kind::Rect ? 1 : 0;
+    }
+    sk::bench::BareSdlFrame bare(list, game.engine->backend(), assets, sk::bench::shipped_picture_names(assets));
     if (bare.sprites() < 30) {
         state.SkipWithError("the frame holds too few pictures for a busy day");
         return;
@@ -239,6 +251,8 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
         return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
     };
     state.counters["pictures"] = static_cast<double>(bare.sprites());
+    state.counters["texts"] = texts;
+    state.counters["boxes"] = boxes;
     state.counters["ours_us"] = us(ours);
     state.counters["bare_us"] = us(theirs);
     state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;

@@ -39,14 +39,13 @@ public:
         const float k = 1 - (1 - x) * (1 - x);
         game_object().set_position(lerp(from, to, k));
         game_object().set_local_scale({1 - 0.5f * k, 1 - 0.5f * k, 1});
-        if (x >= 1) engine().destroy(game_object());
+        if (x >= 1) game_object().set_active(false);  // kept for the next hand-over
     }
 };
 
-void copy_picture(Engine& e, const SpriteRenderer& source, GameObject& parent, Vec3 offset) {
-    GameObject& o = e.create("Picture", &parent);
-    o.set_local_position(offset);
-    auto& s = o.add<SpriteRenderer>(source.picture_name());
+void copy_picture(const SpriteRenderer& source, SpriteRenderer& s, Vec3 offset) {
+    s.game_object().set_local_position(offset);
+    s.set_picture(source.picture_name());
     s.size = source.drawn_size();
     s.color = source.color;
     s.flip_x = source.flip_x;
@@ -110,19 +109,38 @@ void ItemFeel::GlideTo(Vec3 to) {
     const SpriteRenderer* look = look_.get();
     if (!look || !game_object().active_in_hierarchy()) return;
     Engine& e = engine();
-    GameObject& copy = e.create("Glide");
-    const Vec3 from = game_object().position();
-    copy.set_position(from);
-    copy_picture(e, *look, copy, {});
+    if (!glide_) {
+        GameObject& made = e.create("Glide");
+        made.add<GlidingCopy>();
+        glide_ = &made;
+        glideLayers_ = {};
+    }
+    GameObject& copy = *glide_;
+    std::size_t used = 0;
+    auto add_layer = [&](const SpriteRenderer& source, Vec3 offset) {
+        if (used >= glideLayers_.size()) return;
+        Ref<SpriteRenderer>& layer = glideLayers_[used++];
+        if (!layer) layer = &e.create("Picture", &copy).add<SpriteRenderer>(source.picture_name());
+        copy_picture(source, *layer, offset);
+        layer->game_object().set_active(true);
+    };
+    add_layer(*look, {});
     // Toppings drawn over the item (a sauce on a bun) go with it; the selection ring under it does not.
     for (const GameObject* child : game_object().children()) {
         const SpriteRenderer* s = child->get<SpriteRenderer>();
-        if (s && child->active_in_hierarchy() && s->order > look->order)
-            copy_picture(e, *s, copy, child->local_position());
+        if (s && child->active_in_hierarchy() && s->order > look->order) add_layer(*s, child->local_position());
     }
-    auto& glide = copy.add<GlidingCopy>();
-    glide.from = from;
-    glide.to = {to.x, to.y, from.z};
+    for (std::size_t i = used; i < glideLayers_.size(); ++i)
+        if (glideLayers_[i]) glideLayers_[i]->game_object().set_active(false);
+
+    const Vec3 from = game_object().position();
+    auto* glide = copy.get<GlidingCopy>();
+    glide->from = from;
+    glide->to = {to.x, to.y, from.z};
+    glide->t = 0;
+    copy.set_position(from);
+    copy.set_local_scale({1, 1, 1});
+    copy.set_active(true);
 }
 
 void report_feel(GameObject& item, ItemEvent e) {

@@ -4,6 +4,8 @@
 // with the sounds to play, and the feel adds a small movement: a pop when the item appears or
 // changes, a bump when it is picked up, and a picture of it gliding to where it was handed over.
 // An item without a feel stays silent and still, so the stand's rules never depend on it.
+#include <array>
+
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -39,8 +41,12 @@ public:
 
 private:
     enum class Pop { None, GrowIn, Bump };
+    static constexpr int kGlideLayers = 4;  // the item and up to three toppings
     void StartPop(Pop p);
     Ref<SpriteRenderer> look_;
+    // The gliding copy, made at the first hand-over and reused by the next ones.
+    Ref<GameObject> glide_;
+    std::array<Ref<SpriteRenderer>, kGlideLayers> glideLayers_{};
     Vec2 size_;
     Pop pop_ = Pop::None;
     float t_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Runs its callbacks, in order, when the player touches its object (the stock boxes and the
 // dustbin call their stand's operations this way).
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -10,7 +10,8 @@ namespace sk {
 
 class OnClickObject final : public Component {
 public:
-    std::vector<std::function<void()>> onClick;
+    // A deque: a callback that adds callbacks never moves the one that is running.
+    std::deque<std::function<void()>> onClick;
 
     void on_touch_down() override;
 };

@@ -51,7 +51,16 @@ TaskRunner::~TaskRunner() {
 bool TaskRunner::start(Component& owner, ObjectHandle owner_object, std::string_view name, Task task) {
     auto handle = task.release();
     if (!handle) return false;
-    auto state = std::make_unique<TaskState>();
+    std::unique_ptr<TaskState> state;
+    if (spare_.empty()) {
+        state = std::make_unique<TaskState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+        std::string name_buffer = std::move(state->name);  // keeps its capacity
+        *state = TaskState{};
+        state->name = std::move(name_buffer);
+    }
     state->owner = &owner;
     state->owner_object = owner_object;
     state->name = name;
@@ -155,7 +164,9 @@ void TaskRunner::run_due() {
 void TaskRunner::compact() {
     for (auto& t : tasks_)
         if (t->dead && t->root && !t->running) finish(*t);
-    std::erase_if(tasks_, [](const auto& t) { return t->dead && !t->running; });
+    for (auto& t : tasks_)
+        if (t->dead && !t->running) spare_.push_back(std::move(t));
+    std::erase_if(tasks_, [](const auto& t) { return !t; });
 }
 
 }  // namespace sk

@@ -55,6 +55,7 @@ private:
 
     const FrameTime& time_;
     std::vector<std::unique_ptr<TaskState>> tasks_;
+    std::vector<std::unique_ptr<TaskState>> spare_;  // finished states, reused by the next tasks
     bool walking_ = false;
 };
 

@@ -43,8 +43,8 @@ bool is_safe_picture_name(std::string_view name) {
 PictureRegistry::PictureRegistry(std::string pictures_dir) : dir_(std::move(pictures_dir)) {}
 
 PictureId PictureRegistry::id(std::string_view name) {
+    if (auto it = by_name_.find(name); it != by_name_.end()) return it->second;
     std::string key(name);
-    if (auto it = by_name_.find(key); it != by_name_.end()) return it->second;
 
     Entry entry{key, {}, {}};
     if (!is_safe_picture_name(name)) {

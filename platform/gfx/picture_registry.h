@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/backend.h"
+#include "platform/text_hash.h"
 
 namespace sk {
 
@@ -31,7 +32,7 @@ private:
 
     std::string dir_;
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, PictureId> by_name_;
+    std::unordered_map<std::string, PictureId, TextHash, std::equal_to<>> by_name_;
 };
 
 // A resource name that stays inside the pictures folder: relative, no "..", no backslash.

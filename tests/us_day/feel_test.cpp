@@ -45,11 +45,13 @@ protected:
         return any();
     }
     Vec2 drawn(std::string_view path) const { return object(path)->get<SpriteRenderer>()->size; }
-    bool gliding() const {
+    // A gliding picture on screen (once it lands it is hidden, kept for the next hand-over).
+    const GameObject* glide_shown() const {
         for (GameObject* r : engine->roots())
-            if (r->name == "Glide" && !r->destroyed()) return true;
-        return false;
+            if (r->name == "Glide" && !r->destroyed() && r->active_in_hierarchy()) return r;
+        return nullptr;
     }
+    bool gliding() const { return glide_shown() != nullptr; }
 };
 
 TEST_F(UsFeel, EveryActionAtTheStandIsHeard) {
@@ -145,9 +147,7 @@ TEST_F(UsFeel, ItemsGrowInAndHandedOverItemsFlyToTheCustomer) {
     tap(bun(0));
     tap(path_of(c));
     ASSERT_TRUE(gliding());
-    const GameObject* glide = nullptr;
-    for (GameObject* r : engine->roots())
-        if (r->name == "Glide") glide = r;
+    const GameObject* glide = glide_shown();
     ASSERT_NE(glide, nullptr);
     const float before = (glide->position() - c.game_object().position()).length();
     frames(6);
