@@ -227,10 +227,15 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     for (int f = 0; f < 10; ++f) game.engine->step(0);  // the first frames rasterise the pictures
     const std::string assets = sk::default_asset_dir();
     const sk::DrawList& list = game.engine->build_draw_list();
-    int texts = 0, boxes = 0;  // drawn by us only: the bare loop copies pictures
+    // What only our frame does: the bare loop copies each picture plainly.
+    int texts = 0, boxes = 0, turned = 0, tinted = 0, filled = 0;
     for (const sk::DrawCmd& c : list.cmds) {
         texts += c.kind == sk::DrawCmd::Kind::Text ? 1 : 0;
         boxes += c.kind == sk::DrawCmd::Kind::Rect ? 1 : 0;
+        if (c.kind != sk::DrawCmd::Kind::Picture) continue;
+        turned += c.rotation != 0 || c.flip_x || c.flip_y ? 1 : 0;
+        tinted += c.color.r < 1 || c.color.g < 1 || c.color.b < 1 || c.color.a < 1 ? 1 : 0;
+        filled += c.fill != sk::FillMethod::None ? 1 : 0;
     }
     sk::bench::BareSdlFrame bare(list, game.engine->backend(), assets, sk::bench::shipped_picture_names(assets));
     if (bare.sprites() < 30) {
@@ -253,6 +258,9 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(bare.sprites());
     state.counters["texts"] = texts;
     state.counters["boxes"] = boxes;
+    state.counters["turned"] = turned;
+    state.counters["tinted"] = tinted;
+    state.counters["filled"] = filled;
     state.counters["ours_us"] = us(ours);
     state.counters["bare_us"] = us(theirs);
     state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;
