@@ -3,9 +3,7 @@
 // frame (median, 99th percentile, worst), heap allocations in a steady frame (goal 0) and the
 // process's peak memory.
 //
-// Heap allocations are counted by replacing the global operator new in this program; only
-// allocations made while a counting scope is open are counted. To find who allocates, run
-// under gdb with `break bot_bench_counted_allocation` and look at `bt`.
+// Heap allocations are counted as bench/bench_allocations.h says.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
@@ -20,69 +18,11 @@
 #include <vector>
 
 #include "app/balance_day.h"
+#include "bench/bench_allocations.h"
 #include "bench/bench_bare_sdl.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
 #include "platform/engine.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<std::uint64_t> g_allocations{0};
-
-}  // namespace
-
-[[gnu::noinline]] void bot_bench_counted_allocation() {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    asm volatile("");
-}
-
-namespace {
-
-void* allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) bot_bench_counted_allocation();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocate_aligned(std::size_t size, std::align_val_t alignment) {
-    if (g_counting.load(std::memory_order_relaxed)) bot_bench_counted_allocation();
-    const auto a = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = size == 0 ? a : (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t a) { return allocate_aligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocate_aligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -170,16 +110,16 @@ void BM_BotFrame(benchmark::State& state) {
         frame_ns.reserve(frame_ns.size() + 60 * kFps * 6);
         for (int f = 0; f < 400 * kFps && !game.bot.day_over(); ++f) {
             const bool steady = game.engine->time().unscaled_time > kSteadyAfter;
-            const std::uint64_t a0 = g_allocations.load();
-            g_counting = steady;
+            const std::uint64_t a0 = sk::bench::g_allocations.load();
+            sk::bench::g_counting = steady;
             const auto t0 = Clock::now();
             game.bot.before_frame(*game.engine);
             const auto t1 = Clock::now();
-            const std::uint64_t a1 = g_allocations.load();
+            const std::uint64_t a1 = sk::bench::g_allocations.load();
             game.engine->step(kFrame);
             const auto t2 = Clock::now();
-            g_counting = false;
-            const std::uint64_t a2 = g_allocations.load();
+            sk::bench::g_counting = false;
+            const std::uint64_t a2 = sk::bench::g_allocations.load();
             if (game.engine->time().unscaled_time > 1) {
                 bot_ns.push_back((t1 - t0).count());
                 frame_ns.push_back((t2 - t0).count());
