@@ -59,12 +59,6 @@ int UsStrategy::free_places() const {
     return std::max(0, n);
 }
 
-int UsStrategy::waiting_customers() const {
-    int n = 0;
-    for (const auto& c : seen_.customers) n += c.seated && (c.wants_dog != DogKind::None || c.wants_coke) ? 1 : 0;
-    return n;
-}
-
 int UsStrategy::spare_hot_dogs() const {
     int ready = 0;
     for (const auto& b : seen_.buns) ready += b.shown && b.at_home && b.sausage ? 1 : 0;

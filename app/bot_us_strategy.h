@@ -51,7 +51,6 @@ private:
     // Items a stock box has put out and that are still there (-1: not a stock box).
     int items_from(Source s) const;
     int free_places() const;
-    int waiting_customers() const;
     // Hot dogs made beyond what the customers at the counter have asked for.
     int spare_hot_dogs() const;
 
