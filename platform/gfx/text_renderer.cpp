@@ -70,19 +70,23 @@ void compose_over(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
 
 }  // namespace
 
+// Measures with the regular face; the bold one is opened only when a text has bold runs, so
+// the font cache holds twice as many sizes of the faces most texts use.
 class TextRenderer::FontMeasurer : public TextMeasurer {
 public:
-    FontMeasurer(TTF_Font* regular, TTF_Font* bold) : regular_(regular), bold_(bold) {}
+    FontMeasurer(TextRenderer& owner, int px, TTF_Font* regular) : owner_(owner), px_(px), regular_(regular) {}
     float width(std::string_view utf8, bool bold) override {
         buffer_.assign(utf8);  // SDL_ttf wants a terminated string
+        TTF_Font* face = bold ? owner_.font(px_, true) : regular_;
         int w = 0, h = 0;
-        if (buffer_.empty() || TTF_SizeUTF8(bold ? bold_ : regular_, buffer_.c_str(), &w, &h) != 0) return 0;
+        if (buffer_.empty() || face == nullptr || TTF_SizeUTF8(face, buffer_.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
 
 private:
+    TextRenderer& owner_;
+    int px_;
     TTF_Font* regular_;
-    TTF_Font* bold_;
     std::string buffer_;
 };
 
@@ -121,9 +125,8 @@ TTF_Font* TextRenderer::font(int px, bool bold) {
 
 TextLayout TextRenderer::layout(const std::string& text, int font_px, float box_px, Rgba base, TextAlign align) {
     TTF_Font* regular = font(font_px, false);
-    TTF_Font* bold = font(font_px, true);
-    if (regular == nullptr || bold == nullptr) return {};
-    FontMeasurer measurer(regular, bold);
+    if (regular == nullptr) return {};
+    FontMeasurer measurer(*this, font_px, regular);
     const TextLayoutParams params{base, box_px, static_cast<float>(TTF_FontLineSkip(regular)), align};
     return layout_rich_text(parse_rich_text(text), params, measurer);
 }
@@ -146,8 +149,7 @@ void TextRenderer::measure(const std::string& text, float font_px, float box_w, 
 
 TexturePtr TextRenderer::render(const TextLayout& laid, int font_px, int& out_w, int& out_h) {
     TTF_Font* regular = font(font_px, false);
-    TTF_Font* bold = font(font_px, true);
-    if (regular == nullptr || bold == nullptr || laid.lines.empty()) return nullptr;
+    if (regular == nullptr || laid.lines.empty()) return nullptr;
     const int skip = TTF_FontLineSkip(regular);
     const int lines = static_cast<int>(laid.lines.size());
     const int width = std::min(static_cast<int>(std::ceil(laid.width)), kMaxTextureSide);
@@ -159,8 +161,9 @@ TexturePtr TextRenderer::render(const TextLayout& laid, int font_px, int& out_w,
     for (int i = 0; i < lines; ++i) {
         for (const TextPiece& piece : laid.lines[static_cast<std::size_t>(i)].pieces) {
             if (piece.text.empty()) continue;
-            SurfacePtr glyphs(
-                TTF_RenderUTF8_Blended(piece.bold ? bold : regular, piece.text.c_str(), to_sdl_color(piece.color)));
+            TTF_Font* face = piece.bold ? font(font_px, true) : regular;
+            if (face == nullptr) continue;
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(face, piece.text.c_str(), to_sdl_color(piece.color)));
             if (!glyphs) continue;  // only blanks, nothing to show
             if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
                 glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
