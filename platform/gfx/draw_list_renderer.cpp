@@ -91,28 +91,31 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
         draw_radial(cmd, texture, tint);
         return;
     }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
     const ShownBox part = shown_box(cmd);
-    const SDL_FRect dst = box_part(cmd, part);
-    const int flip = (cmd.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flip_y ? SDL_FLIP_VERTICAL : 0);
-    const bool whole = part.x0 == 0 && part.y0 == 0 && part.x1 == 1 && part.y1 == 1;
-    if (whole && flip == 0 && cmd.rotation == 0) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);  // the common case, and the fastest path
+    if (cmd.rotation == 0 && !cmd.flip_x && !cmd.flip_y) {  // the common case, and the fastest path
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const SDL_FRect dst = box_part(cmd, part);
+        const bool whole = part.x0 == 0 && part.y0 == 0 && part.x1 == 1 && part.y1 == 1;
+        if (whole) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const auto at = [](float share, int size) {
+            return static_cast<int>(std::lround(share * static_cast<float>(size)));
+        };
+        const SDL_Rect src{at(part.x0, tw), at(part.y0, th), std::max(1, at(part.x1, tw) - at(part.x0, tw)),
+                           std::max(1, at(part.y1, th) - at(part.y0, th))};
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    // The source crop mirrors with the flip, so the shown part stays put on screen.
-    const float sx0 = cmd.flip_x ? 1 - part.x1 : part.x0, sx1 = cmd.flip_x ? 1 - part.x0 : part.x1;
-    const float sy0 = cmd.flip_y ? 1 - part.y1 : part.y0, sy1 = cmd.flip_y ? 1 - part.y0 : part.y1;
-    const int left = static_cast<int>(std::lround(sx0 * static_cast<float>(tw)));
-    const int top = static_cast<int>(std::lround(sy0 * static_cast<float>(th)));
-    const SDL_Rect src{left, top, std::max(1, static_cast<int>(std::lround(sx1 * static_cast<float>(tw))) - left),
-                       std::max(1, static_cast<int>(std::lround(sy1 * static_cast<float>(th))) - top)};
-    const SDL_FPoint centre{cmd.cx - dst.x, cmd.cy - dst.y};  // turn about the whole box's centre
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -static_cast<double>(cmd.rotation), &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Turned or mirrored: a textured quad. A software renderer maps it straight onto the screen,
+    // where a turned copy would first be scaled and turned through scratch surfaces every frame.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the tint rides on the vertices
+    SDL_SetTextureAlphaMod(texture, 255);
+    draw_quad(cmd, part.x0, part.y0, part.x1, part.y1, texture, tint);
 }
 
 void DrawListRenderer::draw_solid(const DrawCmd& cmd, Rgba color) {
@@ -130,14 +133,19 @@ void DrawListRenderer::draw_solid(const DrawCmd& cmd, Rgba color) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    draw_quad(cmd, part.x0, part.y0, part.x1, part.y1, nullptr, tint);
+}
+
+void DrawListRenderer::draw_quad(const DrawCmd& cmd, float x0, float y0, float x1, float y1, SDL_Texture* texture,
+                                 SDL_Color tint) {
     vertices_.clear();
-    const float lx0 = part.x0 * 2 - 1, lx1 = part.x1 * 2 - 1, ly0 = part.y0 * 2 - 1, ly1 = part.y1 * 2 - 1;
+    const float lx0 = x0 * 2 - 1, lx1 = x1 * 2 - 1, ly0 = y0 * 2 - 1, ly1 = y1 * 2 - 1;
     push_vertex(cmd, lx0, ly0, tint);
     push_vertex(cmd, lx1, ly0, tint);
     push_vertex(cmd, lx1, ly1, tint);
     push_vertex(cmd, lx0, ly1, tint);
     static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, kQuad.data(), 6);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), 4, kQuad.data(), 6);
 }
 
 // lx, ly: a point of the box in -1..1 (y down); placed on screen with the command's

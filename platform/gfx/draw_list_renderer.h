@@ -31,6 +31,9 @@ private:
     void draw_solid(const DrawCmd& cmd, Rgba color);
     // Radial fill as a triangle fan over the box, textured when `texture` is set.
     void draw_radial(const DrawCmd& cmd, SDL_Texture* texture, SDL_Color tint);
+    // The part x0..x1, y0..y1 (shares of the box, y down) turned and mirrored as the command says;
+    // the texture coordinates follow the flips, so a mirrored part stays where it is on screen.
+    void draw_quad(const DrawCmd& cmd, float x0, float y0, float x1, float y1, SDL_Texture* texture, SDL_Color tint);
     void push_vertex(const DrawCmd& cmd, float lx, float ly, SDL_Color tint);
 
     SDL_Renderer* renderer_;
