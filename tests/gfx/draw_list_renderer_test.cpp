@@ -109,7 +109,12 @@ TEST_F(Canvas, TintAndAlphaBlend) {
     pie.color = Rgba{0.5f, 0.5f, 0.5f, 1};
     pie.fill = FillMethod::Radial360;
     pie.fill_amount = 0.5f;
+    DrawCmd& turned = picture("test/halves", 960, 800, 200, 100);  // and for a turned one, half seen through
+    turned.color = Rgba{0.5f, 0.5f, 0.5f, 0.5f};
+    turned.rotation = 90;
     draw();
+    EXPECT_TRUE(near(at(960, 830), 64, 0, 0));
+    EXPECT_TRUE(near(at(960, 770), 0, 0, 64));
     EXPECT_TRUE(near(at(600, 800), 0, 0, 128));
     EXPECT_TRUE(near(at(400, 800), 0, 0, 0));
     EXPECT_TRUE(near(at(400, 300), 128, 0, 0));
