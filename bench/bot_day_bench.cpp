@@ -22,6 +22,7 @@
 #include "bench/bench_bare_sdl.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
+#include "core/UIManager.h"
 #include "platform/engine.h"
 
 namespace {
@@ -94,47 +95,61 @@ void BM_BotDay(benchmark::State& state) {
 BENCHMARK(BM_BotDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A whole frame of the day (the bot looking and acting, then the engine's step) and the bot's
-// own share of it, and the heap allocations of a steady frame.
+// own share of it, and the heap allocations of a steady frame. Each round plays two days in one
+// game, as a player who restarts the level does: frames are timed on both, allocations are
+// counted on the second day once it is `kSteadyAfter` seconds old (the first day meets every
+// picture, text size and store key for the first time): those of the play, and apart from them
+// those of the day's end (from the frame the day ends until the bot has seen the results).
 void BM_BotFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
     std::vector<std::int64_t> bot_ns, frame_ns;
     std::int64_t worst_ns = 0;
-    double worst_at = 0;  // the day's clock at the worst frame, to find what it did
-    std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0;
-    std::uint64_t seed = 100;
+    double worst_at = 0;  // seconds into the day at the worst frame, to find what it did
+    std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0, day_end_allocations = 0;
+    std::uint64_t counted_days = 0, seed = 100;
     for (auto _ : state) {
         BotGame game(seed++);
-        sk::LevelManager::levelNo = kLevel;
-        game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
-        bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
-        frame_ns.reserve(frame_ns.size() + 60 * kFps * 6);
-        for (int f = 0; f < 400 * kFps && !game.bot.day_over(); ++f) {
-            const bool steady = game.engine->time().unscaled_time > kSteadyAfter;
-            const std::uint64_t a0 = sk::bench::g_allocations.load();
-            sk::bench::g_counting = steady;
-            const auto t0 = Clock::now();
-            game.bot.before_frame(*game.engine);
-            const auto t1 = Clock::now();
-            const std::uint64_t a1 = sk::bench::g_allocations.load();
-            game.engine->step(kFrame);
-            const auto t2 = Clock::now();
-            sk::bench::g_counting = false;
-            const std::uint64_t a2 = sk::bench::g_allocations.load();
-            if (game.engine->time().unscaled_time > 1) {
-                bot_ns.push_back((t1 - t0).count());
-                frame_ns.push_back((t2 - t0).count());
-                if ((t2 - t0).count() > worst_ns) {
-                    worst_ns = (t2 - t0).count();
-                    worst_at = game.engine->time().unscaled_time;
+        for (int day = 0; day < 2; ++day) {
+            sk::LevelManager::levelNo = kLevel;
+            game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
+            game.engine->step(kFrame);  // the scene is built at the end of this frame
+            const double day_start = game.engine->time().unscaled_time;
+            bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
+            frame_ns.reserve(frame_ns.size() + 60 * kFps * 6);
+            const int days_before = game.bot.days_seen();
+            for (int f = 0; f < 400 * kFps && game.bot.days_seen() == days_before; ++f) {
+                const double into_day = game.engine->time().unscaled_time - day_start;
+                const bool steady = day == 1 && into_day > kSteadyAfter;
+                const std::uint64_t a0 = sk::bench::g_allocations.load();
+                sk::bench::g_counting = steady;
+                const auto t0 = Clock::now();
+                game.bot.before_frame(*game.engine);
+                const auto t1 = Clock::now();
+                const std::uint64_t a1 = sk::bench::g_allocations.load();
+                game.engine->step(kFrame);
+                const auto t2 = Clock::now();
+                sk::bench::g_counting = false;
+                const std::uint64_t a2 = sk::bench::g_allocations.load();
+                if (into_day > 1) {
+                    bot_ns.push_back((t1 - t0).count());
+                    frame_ns.push_back((t2 - t0).count());
+                    if ((t2 - t0).count() > worst_ns) {
+                        worst_ns = (t2 - t0).count();
+                        worst_at = into_day;
+                    }
+                }
+                const bool ended = sk::UIManager::_instance && sk::UIManager::_instance->ending;
+                if (steady && ended) {
+                    day_end_allocations += a2 - a0;
+                } else if (steady) {
+                    ++steady_frames;
+                    bot_allocations += a1 - a0;
+                    frame_allocations += a2 - a0;
                 }
             }
-            if (steady) {
-                ++steady_frames;
-                bot_allocations += a1 - a0;
-                frame_allocations += a2 - a0;
-            }
+            counted_days += day == 1 ? 1 : 0;
+            if (game.bot.days_seen() == days_before) state.SkipWithError("the day did not end");
         }
-        if (!game.bot.day_over()) state.SkipWithError("the day did not end");
     }
     state.counters["frame_median_us"] = percentile_us(frame_ns, 0.5);
     state.counters["frame_p99_us"] = percentile_us(frame_ns, 0.99);
@@ -146,6 +161,8 @@ void BM_BotFrame(benchmark::State& state) {
     const double steady = static_cast<double>(std::max<std::uint64_t>(1, steady_frames));
     state.counters["bot_allocs_per_frame"] = static_cast<double>(bot_allocations) / steady;
     state.counters["frame_allocs_per_frame"] = static_cast<double>(frame_allocations) / steady;
+    state.counters["day_end_allocs"] =
+        static_cast<double>(day_end_allocations) / static_cast<double>(std::max<std::uint64_t>(1, counted_days));
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK(BM_BotFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

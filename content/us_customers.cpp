@@ -90,6 +90,9 @@ Customer& build_customer(Engine& e, GameObject& parent, int number, int look, fl
     c.customerWaitingTime = patience;
     c.expressions = {std::string(P::kCustomerContent[look]), std::string(P::kCustomerAngry[look])};
     c.myEyesExpressions = {std::string(P::kCustomerEyesCalm[look]), std::string(P::kCustomerEyesImpatient[look])};
+    // The faces a customer changes to are looked up now, so a change of face mid-day costs nothing.
+    for (const std::string& face : c.expressions) e.backend().picture(face);
+    for (const std::string& eyes : c.myEyesExpressions) e.backend().picture(eyes);
     BoxCollider& box = root.add<BoxCollider>();
     box.size = L::kCustomerTouchSize;
     box.set_enabled(false);

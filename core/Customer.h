@@ -30,6 +30,10 @@ class Customer final : public Component {
 public:
     using Orders = LevelManager::Orders;
 
+    // A board has three places (food, drink, fries); room for them up front keeps ordering free
+    // of allocation.
+    Customer() { myOrder.reserve(3); }
+
     float eyesTimer = 0;
     bool eyesFull = false;
     // The radio plays: patience runs at half speed.

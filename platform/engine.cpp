@@ -117,6 +117,7 @@ void Engine::component_attached(Component& c) {
     components_.push_back({&c, c.object_->handle()});
     if (c.wants_animate_) animators_.push_back({&c, c.object_->handle()});
     c.graphic_ = dynamic_cast<Graphic*>(&c);
+    if (c.graphic_) c.graphic_->attached();
     GameObject& o = *c.object_;
     if (o.pending_build_ || !o.active_in_hierarchy_) return;
     c.awoken_ = true;

@@ -27,6 +27,9 @@ public:
     virtual void draw(DrawEmitter& out, const Placement& world, float alpha) = 0;
     // World graphics draw and take touches by this order (higher on top).
     virtual int sorting_order() const { return 0; }
+    // Called once, as soon as the graphic is attached to its object (hidden or not, before awake):
+    // a graphic looks its pictures up here, so that showing it later allocates nothing.
+    virtual void attached() {}
 };
 
 }  // namespace sk

@@ -1,21 +1,36 @@
 #include "platform/sprite_renderer.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace sk {
 
-void SpriteRenderer::awake() {
-    if (!pending_.empty() && name_.empty()) set_picture(pending_);
+namespace {
+// Picture names ("customers/board-hotdog-yellow") stay well under this: with room for the longest,
+// changing a sprite's picture never reallocates its name.
+constexpr std::size_t kNameRoom = 48;
+}  // namespace
+
+void SpriteRenderer::attached() {
+    name_.reserve(std::max(kNameRoom, pending_.size()));
+    name_.assign(pending_);
+    pending_ = {};
+    resolve();
 }
 
 void SpriteRenderer::set_picture(std::string_view name) {
     if (name == name_ && picture_ >= 0) return;
     name_ = name;
-    if (name.empty()) {
+    resolve();
+}
+
+void SpriteRenderer::resolve() {
+    if (name_.empty()) {
         picture_ = -1;
         return;
     }
-    picture_ = engine().backend().picture(name);
+    picture_ = engine().backend().picture(name_);
     const PictureInfo info = engine().backend().picture_info(picture_);
     natural_ = {info.width / 100.0f, info.height / 100.0f};
 }

@@ -23,11 +23,13 @@ public:
     PictureId picture() const { return picture_; }
     Vec2 drawn_size() const;
 
-    void awake() override;
+    void attached() override;
     void draw(DrawEmitter& out, const Placement& world, float alpha) override;
     int sorting_order() const override { return order; }
 
 private:
+    void resolve();
+
     std::string pending_;
     std::string name_;
     PictureId picture_ = -1;

@@ -41,12 +41,9 @@ Task AutoType::TypeText() {
         TutorialPanel::popupPanelActive = true;
     else
         message = "目 标 达 成 !";
-    std::string typed;
     for (std::size_t i = 0; i < message.size();) {
-        const std::size_t n = std::min(char_length(static_cast<unsigned char>(message[i])), message.size() - i);
-        typed.append(message, i, n);
-        i += n;
-        if (myText) myText->set_text(typed);
+        i += std::min(char_length(static_cast<unsigned char>(message[i])), message.size() - i);
+        if (myText) myText->set_text(std::string_view(message).substr(0, i));
         co_await next_frame();
         co_await wait_seconds(letterPause);
     }

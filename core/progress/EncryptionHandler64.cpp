@@ -34,12 +34,9 @@ std::map<std::string, std::int64_t, std::less<>> invert_letter_table() {
     return inverse;
 }
 
-std::string random_group(std::size_t length, Random& random) {
-    std::string group;
-    group.reserve(length);
+void append_random_group(std::string& out, std::size_t length, Random& random) {
     for (std::size_t i = 0; i < length; ++i)
-        group += EncryptionHandler64::alphabets[static_cast<std::size_t>(random.range_int(0, 26))];
-    return group;
+        out += EncryptionHandler64::alphabets[static_cast<std::size_t>(random.range_int(0, 26))];
 }
 
 }  // namespace
@@ -48,26 +45,34 @@ std::array<std::string_view, 26> EncryptionHandler64::alphabets{};
 const std::map<std::string, std::int64_t, std::less<>> EncryptionHandler64::myDic = invert_letter_table();
 
 std::string EncryptionHandler64::Encrypt(std::string_view text, Random& random) {
+    std::string out;
+    Encrypt(text, random, out);
+    return out;
+}
+
+void EncryptionHandler64::Encrypt(std::string_view text, Random& random, std::string& out) {
     const std::int64_t value = parse_int64(text).value_or(0);
     // Wraps like the 64-bit arithmetic it stands for instead of overflowing into undefined behaviour.
     const auto transformed = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) *
                                                            static_cast<std::uint64_t>(multiplyInt) +
                                                        static_cast<std::uint64_t>(addInt));
-    const std::string digits = std::to_string(transformed);
-
-    std::string middle;
-    middle.reserve(digits.size());
+    std::array<char, 24> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), transformed).ptr;
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(written - buffer.data()));
+    for (std::size_t i = 0; i < alphabets.size(); ++i) alphabets[i] = letters.substr(i, 1);
+    // Drawn in this order (first, second, third filler group) whatever their place in the text.
+    out.clear();
+    append_random_group(out, digits.size(), random);
+    out += '-';
     for (const char c : digits) {
         // The minus sign is no digit and stands as 0.
         const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
-        middle += encryptedStringCorrespondingToInt[static_cast<std::size_t>(digit)];
+        out += encryptedStringCorrespondingToInt[static_cast<std::size_t>(digit)];
     }
-
-    for (std::size_t i = 0; i < alphabets.size(); ++i) alphabets[i] = letters.substr(i, 1);
-    std::string first = random_group(digits.size(), random);
-    std::string second = random_group(digits.size(), random);
-    std::string third = random_group(digits.size(), random);
-    return first + "-" + middle + "-" + second + "-" + third;
+    out += '-';
+    append_random_group(out, digits.size(), random);
+    out += '-';
+    append_random_group(out, digits.size(), random);
 }
 
 std::int64_t EncryptionHandler64::Decrypt(std::string_view text) {

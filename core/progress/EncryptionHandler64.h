@@ -18,6 +18,8 @@ public:
     // Returns the scrambled text of `text` (a decimal number; anything else counts as 0). The
     // three filler groups are drawn from `random`, the game's one random source.
     static std::string Encrypt(std::string_view text, Random& random);
+    // The same, written over `out` (whose room is reused).
+    static void Encrypt(std::string_view text, Random& random, std::string& out);
     // Returns the number a scrambled text stands for; unreadable texts give 0.
     static std::int64_t Decrypt(std::string_view text);
 

@@ -54,11 +54,15 @@ std::int32_t CachedSqliteStore::get_int(std::string_view key, std::int32_t fallb
 }
 
 std::string CachedSqliteStore::get_string(std::string_view key, std::string_view fallback) const {
+    return std::string(view_string(key, fallback));
+}
+
+std::string_view CachedSqliteStore::view_string(std::string_view key, std::string_view fallback) const {
     const auto it = cache_.find(key);
     if (it != cache_.end()) {
         if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
     }
-    return std::string(fallback);
+    return fallback;
 }
 
 void CachedSqliteStore::set_int(std::string_view key, std::int32_t value) {
@@ -80,7 +84,10 @@ void CachedSqliteStore::set_string(std::string_view key, std::string_view value)
     } else {
         auto* text = std::get_if<std::string>(&it->second);
         if (text && *text == value) return;
-        it->second = std::string(value);
+        if (text)
+            text->assign(value);  // keeps its room: rewriting a counter allocates nothing
+        else
+            it->second = std::string(value);
     }
     persist(key);
 }

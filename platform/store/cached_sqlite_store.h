@@ -27,6 +27,7 @@ public:
     std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const override;
     void set_int(std::string_view key, std::int32_t value) override;
     std::string get_string(std::string_view key, std::string_view fallback = {}) const override;
+    std::string_view view_string(std::string_view key, std::string_view fallback = {}) const override;
     void set_string(std::string_view key, std::string_view value) override;
     void delete_key(std::string_view key) override;
     std::vector<Entry> entries() const override;

@@ -22,6 +22,8 @@ public:
     virtual std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const = 0;
     virtual void set_int(std::string_view key, std::int32_t value) = 0;
     virtual std::string get_string(std::string_view key, std::string_view fallback = {}) const = 0;
+    // The same text without a copy; the view holds until the next change to the store.
+    virtual std::string_view view_string(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual void set_string(std::string_view key, std::string_view value) = 0;
     virtual void delete_key(std::string_view key) = 0;
     // Every entry, sorted by key (the automation dump lists them).

@@ -3,6 +3,7 @@
 
 #include "engine_fixture.h"
 #include "platform/ref.h"
+#include "platform/sprite_renderer.h"
 
 namespace sk::test {
 namespace {
@@ -150,6 +151,22 @@ TEST_F(EngineTest, InstanceRefsReadAbsentOnceTheObjectIsGone) {
     frames(1);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(obj);
+}
+
+TEST_F(EngineTest, ASpriteKnowsItsPictureWhileHiddenAndChangesItWithoutLosingIt) {
+    GameObject& hidden = engine->create("Hidden");
+    hidden.set_active(false);
+    auto& sprite = engine->create("Ring", &hidden).add<SpriteRenderer>("ui/white");
+    // Looked up when added, not when first shown: showing it mid-day looks nothing up.
+    EXPECT_GE(sprite.picture(), 0);
+    EXPECT_EQ(sprite.picture_name(), "ui/white");
+    EXPECT_GT(sprite.drawn_size().x, 0);
+    const PictureId white = sprite.picture();
+    sprite.set_picture("hud/coin");
+    EXPECT_NE(sprite.picture(), white);
+    hidden.set_active(true);
+    frames(1);
+    EXPECT_EQ(sprite.picture_name(), "hud/coin");  // the first show keeps the picture set while hidden
 }
 
 TEST_F(EngineTest, TemplatesOpenAtZeroWithScaleOneAndMissingOnesAreSkipped) {
