@@ -220,12 +220,8 @@ void TextRenderer::draw(const DrawCmd& cmd, float pixel_scale) {
                        : cmd.align == TextAlign::Right ? cmd.cx + cmd.w * 0.5f - w
                                                        : cmd.cx - w * 0.5f;
     const SDL_FRect dst{left, cmd.cy - h * 0.5f, w, h};
-    SDL_SetTextureAlphaMod(entry->texture.get(), to_byte(cmd.color.a));
-    if (cmd.rotation == 0) {  // a software renderer turns even by 0 degrees through a scratch copy
-        SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
-        return;
-    }
     const SDL_FPoint centre{cmd.cx - dst.x, cmd.cy - dst.y};
+    SDL_SetTextureAlphaMod(entry->texture.get(), to_byte(cmd.color.a));
     SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -static_cast<double>(cmd.rotation), &centre,
                       SDL_FLIP_NONE);
 }
