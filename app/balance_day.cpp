@@ -9,20 +9,12 @@
 #include "menu/MenuManager.h"
 #include "fx/GameSounds.h"
 #include "platform/engine.h"
-#include "platform/store/sqlite_pref_store.h"
+#include "platform/headless_services.h"
 
 namespace sk {
 
 std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed) {
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = make_backend(b);
-    s.audio = make_audio_device(false);
-    s.store = open_pref_store(":memory:", false).store;
-    s.seed = seed;
-    auto engine = std::make_unique<Engine>(std::move(s));
+    auto engine = std::make_unique<Engine>(headless_services(seed));
     engine->set_renders(false);
     load_game_sounds(*engine);
     install_host_bridge(*engine, HostSettings{});

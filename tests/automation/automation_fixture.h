@@ -20,8 +20,8 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/rect_transform.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -80,14 +80,7 @@ inline void build_probe_scene(Engine& e) {
 
 // A headless engine on a real in-memory store, about to build the probe scene.
 inline std::unique_ptr<Engine> make_probe_engine(std::uint64_t seed = 7) {
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = make_backend(b);
-    s.store = open_pref_store(":memory:", false).store;
-    s.seed = seed;
-    auto engine = std::make_unique<Engine>(std::move(s));
+    auto engine = std::make_unique<Engine>(headless_services(seed));
     engine->register_scene(0, "ProbeScene", build_probe_scene);
     engine->load_scene(0);
     return engine;

@@ -14,7 +14,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/sprite_renderer.h"
-#include "platform/store/sqlite_pref_store.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -83,14 +83,7 @@ protected:
     BotTest() {
         reset_shared_state();
         spdlog::set_level(spdlog::level::warn);
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
-        engine = std::make_unique<Engine>(std::move(s));
+        engine = std::make_unique<Engine>(headless_services(1));
         engine->register_scene(0, "Playground", build_playground);
         engine->load_scene(0);
         engine->event_observer = [this](const PlatformEvent& ev) {

@@ -25,22 +25,14 @@
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/sprite_renderer.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
 inline std::unique_ptr<Engine> make_day_engine(std::uint64_t seed) {
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = make_backend(b);
-    s.audio = make_audio_device(false);
-    s.store = open_pref_store(":memory:", false).store;
-    s.seed = seed;
-    return std::make_unique<Engine>(std::move(s));
+    return std::make_unique<Engine>(headless_services(seed));
 }
 
 class Day : public ::testing::Test {

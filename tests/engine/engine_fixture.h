@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/store/sqlite_pref_store.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
 inline std::unique_ptr<Engine> make_engine(std::uint64_t seed = 7) {
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = make_backend(b);
-    s.audio = make_audio_device(false);
-    s.store = open_pref_store(":memory:", false).store;
-    s.seed = seed;
-    return std::make_unique<Engine>(std::move(s));
+    return std::make_unique<Engine>(headless_services(seed));
 }
 
 // Writes every hook it receives into a shared log as "name:hook".

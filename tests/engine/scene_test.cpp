@@ -1,5 +1,6 @@
 // Scene loads take effect once, at the end of the frame, keeping marked objects.
 #include "engine_fixture.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 namespace {
@@ -90,13 +91,8 @@ private:
 
 TEST(SceneSwitchDrawing, TheFrameThatBuildsANewSceneIsNotShown) {
     int renders = 0;
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = std::make_unique<CountingBackend>(make_backend(b), renders);
-    s.audio = make_audio_device(false);
-    s.store = open_pref_store(":memory:", false).store;
+    EngineServices s = headless_services(1);
+    s.backend = std::make_unique<CountingBackend>(std::move(s.backend), renders);
     Engine engine(std::move(s));
     engine.register_scene(0, "First", [](Engine& e) { e.create("FirstRoot"); });
     engine.register_scene(1, "Second", [](Engine& e) { e.create("SecondRoot"); });

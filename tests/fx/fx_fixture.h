@@ -7,7 +7,7 @@
 
 #include "core/SharedState.h"
 #include "platform/engine.h"
-#include "platform/store/sqlite_pref_store.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -17,13 +17,7 @@ protected:
 
     FxTest() {
         reset_shared_state();
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
+        EngineServices s = headless_services(1);
         s.clock = std::make_unique<FixedClock>(std::chrono::system_clock::time_point{});
         engine = std::make_unique<Engine>(std::move(s));
     }

@@ -14,7 +14,7 @@
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
 #include "platform/engine.h"
-#include "platform/store/sqlite_pref_store.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -52,16 +52,9 @@ private:
 };
 
 inline EngineServices headless_services(std::unique_ptr<Host> host) {
-    EngineServices s;
-    BackendOptions b;
-    b.headless = true;
-    b.asset_dir = default_asset_dir();
-    s.backend = make_backend(b);
-    s.audio = make_audio_device(false);
-    s.store = open_pref_store(":memory:", false).store;
+    EngineServices s = sk::headless_services(11);
     s.clock = std::make_unique<FixedClock>(std::chrono::system_clock::time_point{});
     s.host = std::move(host);
-    s.seed = 11;
     return s;
 }
 

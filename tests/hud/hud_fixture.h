@@ -23,10 +23,10 @@
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/rect_transform.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
 #include "specials/AutoType.h"
 #include "specials/TutorialPanel.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -36,17 +36,10 @@ protected:
 
     HudTest() {
         reset_shared_state();
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
+        EngineServices s = headless_services(5);
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
         s.host = std::move(scripted);
-        s.seed = 5;
         engine = std::make_unique<Engine>(std::move(s));
         load_game_sounds(*engine);
         {

@@ -14,8 +14,8 @@
 #include "host/ScriptedHost.h"
 #include "platform/engine.h"
 #include "platform/rect_transform.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -27,15 +27,8 @@ protected:
         reset_shared_state();
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
+        EngineServices s = headless_services(5);
         s.host = std::move(scripted);
-        s.seed = 5;
         engine = std::make_unique<Engine>(std::move(s));
         register_menu_content(*engine);
         // The level scenes are stand-ins here; China's is missing, as in a build without it.

@@ -20,9 +20,9 @@
 #include "kitchen/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -32,17 +32,10 @@ public:
 
     SpecialsTest() {
         reset_shared_state();
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
+        EngineServices s = headless_services(3);
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
         s.host = std::move(scripted);
-        s.seed = 3;
         engine = std::make_unique<Engine>(std::move(s));
         load_game_sounds(*engine);
         {

@@ -17,8 +17,8 @@
 #include "core/SharedState.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
-#include "platform/store/sqlite_pref_store.h"
 #include "platform/ui.h"
+#include "platform/headless_services.h"
 
 namespace sk::test {
 
@@ -34,15 +34,7 @@ protected:
 
     void SetUp() override {
         reset_shared_state();
-        EngineServices s;
-        BackendOptions b;
-        b.headless = true;
-        b.asset_dir = default_asset_dir();
-        s.backend = make_backend(b);
-        s.audio = make_audio_device(false);
-        s.store = open_pref_store(":memory:", false).store;
-        s.seed = 11;
-        engine = std::make_unique<Engine>(std::move(s));
+        engine = std::make_unique<Engine>(headless_services(11));
         register_content(*engine, balance);
     }
     void TearDown() override {
