@@ -8,34 +8,19 @@
 #include "menu/PopupPanel.h"
 #include "platform/gfx/backend.h"
 #include "tests/menu/menu_fixture.h"
+#include "tests/overflowing_labels.h"
 
 namespace sk::test {
 namespace {
 
 class MenuLook : public MenuTest {
 protected:
-    // Every label below `o`, shown or not, whose text does not fit its box.
-    void collect_overflows(GameObject& o, std::vector<std::string>& out) {
-        if (auto* l = o.get<Label>(); l && !l->text().empty()) {
-            const Vec2 box = element_size(o);
-            float w = 0, h = 0;
-            engine->backend().measure_text(l->text(), l->font_px, box.x, w, h);
-            if (w > box.x + 0.5f || h > box.y + 0.5f)
-                out.push_back(o.path() + " \"" + l->text() + "\" " + std::to_string(w) + "x" + std::to_string(h) +
-                              " in " + std::to_string(box.x) + "x" + std::to_string(box.y));
-        }
-        for (GameObject* c : o.children()) collect_overflows(*c, out);
-    }
     void collect_missing_pictures(GameObject& o, std::vector<std::string>& out) {
         if (auto* i = o.get<Image>(); i && !i->picture_name().empty() && i->picture() < 0)
             out.push_back(o.path() + " " + i->picture_name());
         for (GameObject* c : o.children()) collect_missing_pictures(*c, out);
     }
-    std::vector<std::string> overflows() {
-        std::vector<std::string> out;
-        for (GameObject* r : engine->roots()) collect_overflows(*r, out);
-        return out;
-    }
+    std::vector<std::string> overflows() { return overflowing_labels(*engine); }
     std::vector<std::string> missing_pictures() {
         std::vector<std::string> out;
         for (GameObject* r : engine->roots()) collect_missing_pictures(*r, out);

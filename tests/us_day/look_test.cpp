@@ -7,29 +7,14 @@
 #include "platform/gfx/backend.h"
 #include "platform/rect_transform.h"
 #include "tests/us_day/us_day_player.h"
+#include "tests/overflowing_labels.h"
 
 namespace sk::test {
 namespace {
 
 class UsLook : public UsDayPlayed {
 protected:
-    // Every label below `o`, shown or not, whose text does not fit its box.
-    void collect_overflows(GameObject& o, std::vector<std::string>& out) {
-        if (auto* l = o.get<Label>(); l && !l->text().empty()) {
-            const Vec2 box = element_size(o);
-            float w = 0, h = 0;
-            engine->backend().measure_text(l->text(), l->font_px, box.x, w, h);
-            if (w > box.x + 0.5f || h > box.y + 0.5f)
-                out.push_back(o.path() + " \"" + l->text() + "\" " + std::to_string(w) + "x" + std::to_string(h) +
-                              " in " + std::to_string(box.x) + "x" + std::to_string(box.y));
-        }
-        for (GameObject* c : o.children()) collect_overflows(*c, out);
-    }
-    std::vector<std::string> overflows() {
-        std::vector<std::string> out;
-        for (GameObject* r : engine->roots()) collect_overflows(*r, out);
-        return out;
-    }
+    std::vector<std::string> overflows() { return overflowing_labels(*engine); }
 
     // The guide's world bubble with its message, when the message is wider or taller than the
     // bubble leaves room for ("" when it fits or no message shows).
