@@ -8,19 +8,12 @@
 #include "kitchen/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 #include "specials/TutorialPanel.h"
 
 namespace sk {
 
 namespace {
-
-// Bytes of the UTF-8 character that starts with `lead`.
-std::size_t char_length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 TutorialPanel* world_holder() { return UIManager::_instance ? UIManager::_instance->tutorialPanelBg.get() : nullptr; }
 
@@ -42,7 +35,7 @@ Task AutoType::TypeText() {
     else
         message = "目 标 达 成 !";
     for (std::size_t i = 0; i < message.size();) {
-        i += std::min(char_length(static_cast<unsigned char>(message[i])), message.size() - i);
+        i = utf8_next(message, i);
         if (myText) myText->set_text(std::string_view(message).substr(0, i));
         co_await next_frame();
         co_await wait_seconds(letterPause);

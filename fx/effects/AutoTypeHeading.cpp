@@ -1,20 +1,9 @@
 #include "fx/effects/AutoTypeHeading.h"
 
 #include "platform/ui.h"
+#include "platform/utf8.h"
 
 namespace sk {
-
-namespace {
-
-// Bytes of the UTF-8 character that starts with `lead` (a stray byte counts as one).
-std::size_t char_length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-}  // namespace
 
 void AutoTypeHeading::start() {
     if (!myText) return;
@@ -24,12 +13,9 @@ void AutoTypeHeading::start() {
 }
 
 Task AutoTypeHeading::TypeText() {
-    std::string shown;
     for (std::size_t i = 0; i < message.size();) {
-        const std::size_t n = std::min(char_length(static_cast<unsigned char>(message[i])), message.size() - i);
-        shown.append(message, i, n);
-        i += n;
-        if (myText) myText->set_text(shown);
+        i = utf8_next(message, i);
+        if (myText) myText->set_text(std::string_view(message).substr(0, i));
         co_await next_frame();
         co_await wait_seconds(letterPause);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace sk {
 
 namespace {
@@ -13,14 +15,6 @@ struct Glyph {
     std::size_t begin, end;  // bytes within the run's text
     char32_t code;
 };
-
-std::size_t utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;  // a stray byte stands alone rather than swallowing its neighbours
-}
 
 char32_t decode(std::string_view s, std::size_t at, std::size_t len) {
     const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[at + k])); };
@@ -77,9 +71,9 @@ std::vector<Glyph> flatten(const std::vector<RichRun>& runs) {
         }
         const std::string& t = runs[r].text;
         for (std::size_t i = 0; i < t.size();) {
-            const std::size_t len = std::min(utf8_length(static_cast<unsigned char>(t[i])), t.size() - i);
-            glyphs.push_back(Glyph{static_cast<int>(r), i, i + len, decode(t, i, len)});
-            i += len;
+            const std::size_t end = utf8_next(t, i);
+            glyphs.push_back(Glyph{static_cast<int>(r), i, end, decode(t, i, end - i)});
+            i = end;
         }
     }
     return glyphs;
