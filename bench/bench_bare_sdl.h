@@ -5,8 +5,12 @@
 // pictures at the same raster sizes the engine's texture cache picks.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,28 @@ inline std::vector<std::string> shipped_picture_names(const std::string& asset_d
         if (entry.is_regular_file() && entry.path().extension() == ".svg")
             names.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
     return names;
+}
+
+// Times our frame (`draw_ours`) and the bare loop one after the other on every iteration, so that
+// the machine's load weighs on both alike, and writes ours_us, bare_us and their ratio.
+inline void time_against_bare(benchmark::State& state, BareSdlFrame& bare, const std::function<void()>& draw_ours) {
+    using Clock = std::chrono::steady_clock;
+    bare.draw();
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        draw_ours();
+        const auto t1 = Clock::now();
+        bare.draw();
+        ours += t1 - t0;
+        theirs += Clock::now() - t1;
+    }
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["ours_us"] = us(ours);
+    state.counters["bare_us"] = us(theirs);
+    state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;
 }
 
 }  // namespace sk::bench

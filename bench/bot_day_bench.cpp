@@ -199,28 +199,14 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
         state.SkipWithError("the frame holds too few pictures for a busy day");
         return;
     }
-    bare.draw();
-    Clock::duration ours{}, theirs{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        game.engine->step(0);  // the same frame again: time stands, the picture is redrawn
-        const auto t1 = Clock::now();
-        bare.draw();
-        ours += t1 - t0;
-        theirs += Clock::now() - t1;
-    }
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
-    };
+    // The same frame again each time: time stands, the picture is redrawn.
+    sk::bench::time_against_bare(state, bare, [&] { game.engine->step(0); });
     state.counters["pictures"] = static_cast<double>(bare.sprites());
     state.counters["texts"] = texts;
     state.counters["boxes"] = boxes;
     state.counters["turned"] = turned;
     state.counters["tinted"] = tinted;
     state.counters["filled"] = filled;
-    state.counters["ours_us"] = us(ours);
-    state.counters["bare_us"] = us(theirs);
-    state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;
 }
 BENCHMARK(BM_BotDayRenderRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

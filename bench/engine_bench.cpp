@@ -159,22 +159,7 @@ void BM_OffscreenRenderRatio(benchmark::State& state) {
     SteadyLevel level(1, true, sk::bench::SceneParts::SpritesOnly, kRenderWarmup);
     sk::bench::BareSdlFrame bare(level.engine->build_draw_list(), level.engine->backend(), sk::default_asset_dir());
     if (!check_sprites(state, bare.sprites())) return;
-    bare.draw();
-    Clock::duration ours{}, theirs{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        level.engine->step(kFrame);
-        const auto t1 = Clock::now();
-        bare.draw();
-        ours += t1 - t0;
-        theirs += Clock::now() - t1;
-    }
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["ours_us"] = us(ours);
-    state.counters["bare_us"] = us(theirs);
-    state.counters["ratio"] = us(theirs) > 0 ? us(ours) / us(theirs) : 0;
+    sk::bench::time_against_bare(state, bare, [&] { level.engine->step(kFrame); });
 }
 BENCHMARK(BM_OffscreenRenderRatio)->Unit(benchmark::kMicrosecond);
 
