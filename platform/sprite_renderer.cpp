@@ -13,9 +13,7 @@ constexpr std::size_t kNameRoom = 48;
 }  // namespace
 
 void SpriteRenderer::attached() {
-    name_.reserve(std::max(kNameRoom, pending_.size()));
-    name_.assign(pending_);
-    pending_ = {};
+    name_.reserve(std::max(kNameRoom, name_.size()));
     resolve();
 }
 

@@ -10,7 +10,7 @@ namespace sk {
 class SpriteRenderer final : public Graphic {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string_view picture_name) : pending_(picture_name) {}
+    explicit SpriteRenderer(std::string_view picture_name) : name_(picture_name) {}
 
     Rgba color;
     int order = 0;
@@ -30,7 +30,6 @@ public:
 private:
     void resolve();
 
-    std::string pending_;
     std::string name_;
     PictureId picture_ = -1;
     Vec2 natural_;
