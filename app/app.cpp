@@ -14,7 +14,7 @@
 #include "app/input_recording.h"
 #include "app/options.h"
 #include "app/script.h"
-#include "content/host_bridge_install.h"
+#include "content/host/bridge_install.h"
 #include "content/register_content.h"
 #include "fx/GameSounds.h"
 #include "content/store_notice.h"

@@ -1,7 +1,7 @@
 #include "app/balance_day.h"
 
 #include "app/bot_view.h"
-#include "content/host_bridge_install.h"
+#include "content/host/bridge_install.h"
 #include "content/register_content.h"
 #include "core/LevelManager.h"
 #include "core/progress/FirstRunDefaults.h"

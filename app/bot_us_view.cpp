@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/us_layout.h"
+#include "content/us/layout.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 

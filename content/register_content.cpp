@@ -1,7 +1,7 @@
 #include "content/register_content.h"
 
-#include "content/menu_scene.h"
-#include "content/us_scene.h"
+#include "content/menu/scene.h"
+#include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "platform/engine.h"
 

@@ -6,7 +6,7 @@
 #include "core/CustomerHandler.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/sprite_renderer.h"
@@ -98,11 +98,8 @@ void Coins::on_touch_down() {
             }
         }
     }
-    // Collecting forgets what the US stand had picked (the highlights stay as they are).
-    if (US_Manager* us = US_Manager::_instance.get()) {
-        us->clickedCoke = us->clickedHotDog = us->clickedTikki = false;
-        us->clickedRedSauce = us->clickedYellowSauce = false;
-    }
+    // Collecting forgets what the stand had picked.
+    if (Stand* stand = Stand::loaded()) stand->OnCoinsCollected();
     if (hud) {
         // Whatever the prices and decorations, a pile never takes coins away.
         hud->totalCoins += std::max(0, hud->Bonus_coin);

@@ -6,10 +6,9 @@
 #include "core/Coins.h"
 #include "core/CustomerHandler.h"
 #include "core/Milestone.h"
-#include "core/StandLink.h"
+#include "kitchen/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -222,7 +221,7 @@ void Customer::Departure() {
     UIManager* hud = UIManager::_instance.get();
     CustomerHandler* handler = CustomerHandler::_instance.get();
     if (!myOrder.empty()) {
-        US_Manager::noOfPerfects = 0;  // patience ran out
+        Stand::noOfPerfects = 0;  // patience ran out
     } else {
         const std::int32_t served = (hud ? hud->n_Customer_served : store.get_int("CustomerServed", 0)) + 1;
         if (hud) hud->n_Customer_served = served;
@@ -308,12 +307,12 @@ void Customer::PayOrWalkOff() {
     pile->game_object().set_active(true);
 
     if (perfect) {
-        US_Manager::noOfPerfects += 1;
+        Stand::noOfPerfects += 1;
         const std::int32_t perfects = (hud ? hud->n_Perfect_achieved : store.get_int("Perfectachieved", 0)) + 1;
         if (hud) hud->n_Perfect_achieved = perfects;
         store.set_int("Perfectachieved", perfects);
         ReachMilestones(perfects, {"PerfectLevel1", "PerfectLevel2", "PerfectLevel3"}, kServedMilestones);
-        if (US_Manager::noOfPerfects >= 5) {
+        if (Stand::noOfPerfects >= 5) {
             // Five perfect services in a row earn a gold bar.
             if (hud && hud->gold_Collected) {
                 hud->gold_Collected->set_active(false);
@@ -321,10 +320,10 @@ void Customer::PayOrWalkOff() {
             }
             invoke("GoldAdd", 1.5);
             invoke("Gold_Deactive", 1.5);
-            US_Manager::noOfPerfects = 0;
+            Stand::noOfPerfects = 0;
         }
     } else {
-        US_Manager::noOfPerfects = 0;
+        Stand::noOfPerfects = 0;
     }
     if (pile->coinCollected) pile->coinCollected->play();
     pile->positionTaken = positionTaken;

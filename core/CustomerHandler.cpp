@@ -9,9 +9,8 @@
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
-#include "core/StandLink.h"
+#include "kitchen/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
@@ -135,7 +134,7 @@ void CustomerHandler::InitializeCustomer() {
     // The guided first customer of a tutorial level always takes the second free place.
     const int level = LevelManager::levelNo;
     if (is_one_of(level, {1, 11, 13, 21, 31, 32}) && noOfCustomers == 0) {
-        if (level == 1 && US_Manager::_instance) US_Manager::_instance->firstCustomer = customer;
+        if (Stand* stand = Stand::loaded()) stand->firstCustomer = customer;
         if (is_one_of(level, {11, 13, 32})) customer->tutorialOn = true;
         slot = std::min<std::size_t>(1, availablePositions.size() - 1);
     }

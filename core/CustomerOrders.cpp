@@ -3,7 +3,7 @@
 
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
@@ -210,13 +210,12 @@ void Customer::CheckForOrder(Orders orderNo) {
 }
 
 void Customer::SetEatableSprite(Orders orderNo) {
-    // The China plate keeps its noodles; the Italy and Australia boards are drawn by their stands'
-    // pictures, which come with those stands.
-    if (LevelManager::levelNo > 10 || !eatableOrder) return;
-    US_Manager* us = US_Manager::_instance.get();
-    const auto at = static_cast<std::size_t>(orderNo) - 1;
-    if (us && orderNo != Orders::NONE && at < us->hotDogOrderVariations.size())
-        eatableOrder->set_picture(us->hotDogOrderVariations[at]);
+    // The stand draws its own boards; one that has no picture for a kind leaves the board as it is.
+    if (!eatableOrder || orderNo == Orders::NONE) return;
+    const Stand* stand = Stand::loaded();
+    if (const std::string_view picture = stand ? stand->OrderBoardPicture(orderNo) : std::string_view{};
+        !picture.empty())
+        eatableOrder->set_picture(picture);
 }
 
 void Customer::RemoveOrderFromBoard(Orders orderNo) {

@@ -6,12 +6,9 @@
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
-#include "core/StandLink.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/HotDog.h"
-#include "kitchen/ObjectMotion.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/sprite_renderer.h"
@@ -88,42 +85,7 @@ void Customer::on_touch_down() {
 }
 
 void Customer::ServeByTap() {
-    // The China, Italy and Australia pending items are handed over here once their stands exist.
-    if (LevelManager::levelNo < 1 || LevelManager::levelNo > 10) return;
-    US_Manager* us = US_Manager::_instance.get();
-    if (!us) return;
-    // Only a seated customer takes food; one walking off has nothing left to serve.
-    if (orderPlaced) {
-        if (us->clickedCoke) {
-            if (ObjectMotion* item = us->clickedItemDestinationFunction.get()) {
-                item->customer = this;
-                if (holds(item->myType)) us->ObjectReached();
-            }
-        } else if (us->clickedHotDog) {
-            HotDog* first = HotDog::_instance.get();
-            CustomerHandler* handler = CustomerHandler::_instance.get();
-            if (first && !first->passPanel) {
-                // The first hot dog handed over: the guided first day points at this customer's coins.
-                first->passPanel = true;
-                if (handler && positionTaken >= 0 &&
-                    static_cast<std::size_t>(positionTaken) < handler->coinImages.size())
-                    us->firstCoins = handler->coinImages[static_cast<std::size_t>(positionTaken)].get();
-            }
-            if (HotDog* hotDog = us->clickedHotDogDestinationFunction.get()) {
-                hotDog->customer = this;
-                hotDog->otherObject = &game_object();
-                if (holds(hotDog->myType)) {
-                    LevelSoundManager::play(&LevelSoundManager::customerEat);
-                    us->HotDogReached();
-                } else if (iHaveAMultipleTypeOrder != Orders::NONE) {
-                    hotDog->myTypeToEat = iHaveAMultipleTypeOrder;
-                    hotDog->wrongOrderGiven = true;
-                    us->HotDogReached();
-                }
-            }
-        }
-    }
-    us->AllClickedBoolsReset();
+    if (Stand* stand = Stand::loaded()) stand->ServeByTap(*this);
 }
 
 }  // namespace sk

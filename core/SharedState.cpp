@@ -11,7 +11,7 @@
 #include "fx/SoundManager.h"
 #include "host/AdMander.h"
 #include "kitchen/HotDog.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "menu/AllScence.h"
 #include "menu/ForExit.h"
@@ -32,7 +32,7 @@ void reset_shared_state() {
     Coins::reset_shared();
     Thief::reset_shared();
     AchievementChild::reset_shared();
-    US_Manager::reset_shared();
+    reset_stands_shared();
     HotDog::reset_shared();
     MenuManager::reset_shared();
     Loader::reset_shared();

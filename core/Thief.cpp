@@ -8,7 +8,7 @@
 #include "core/Milestone.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -50,7 +50,7 @@ void Thief::bringThiefIn() {
     PrefStore& store = engine().store();
     if (store.get_int("HandCuffTut", 0) == 1) {
         // Handcuffs were bought and their use not yet shown: the stand explains them now.
-        if (US_Manager* us = US_Manager::_instance.get(); us && us->TheifPanel) us->TheifPanel->set_active(true);
+        if (Stand* stand = Stand::loaded(); stand && stand->TheifPanel) stand->TheifPanel->set_active(true);
         store.set_int("HandCuffTut", 2);
     }
     // A walk already under way keeps counting its places down, so piles that appear behind the
@@ -130,8 +130,8 @@ void Thief::on_touch_down() {
         if (hud->coincollect) hud->coincollect->play();
     }
     set_counter(store, "Handcuff", MenuManager::handcuffNo, engine().random());
-    if (US_Manager* us = US_Manager::_instance.get(); us && MenuManager::handcuffNo <= 0 && us->handcuff)
-        us->handcuff->set_active(false);
+    if (Stand* stand = Stand::loaded(); stand && MenuManager::handcuffNo <= 0 && stand->handcuff)
+        stand->handcuff->set_active(false);
 }
 
 }  // namespace sk

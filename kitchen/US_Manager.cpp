@@ -59,7 +59,10 @@ void open_step(std::string_view message, int posNo) {
 
 }  // namespace
 
-void US_Manager::awake() { _instance = this; }
+void US_Manager::awake() {
+    Stand::awake();
+    _instance = this;
+}
 
 void US_Manager::start() {
     tutorialEnd = false;

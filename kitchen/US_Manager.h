@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "kitchen/Stand.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,9 +19,8 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class US_Manager final : public Component {
+class US_Manager final : public Stand {
 public:
-    Ref<GameObject> TheifPanel;  // the handcuff explanation the thief shows
     std::int32_t cokePrice = 0, lessBakedHotdog = 0, perfectHotDog = 0;
     std::vector<std::string> hotDogTikkiVariations;         // sausage: raw, cooking, perfect, burnt
     std::vector<std::string> hotDogOrderVariations;         // board pictures of HOTDOG, HOTDOG_YELLOW, HOTDOG_RED
@@ -51,19 +50,23 @@ public:
     Ref<HotDog> firstHotDog;
     Ref<MakeTikki> firstTikki;
     Ref<Coins> firstCoins;
-    Ref<Customer> firstCustomer;
     bool clickfirstBun = false, clickFirstTikki = false;  // the next box touch is a guided step
     Ref<SpriteRenderer> tableTop, tableCover;
-    Ref<GameObject> Radio, whistle, Bell, handcuff;
     Ref<GameObject> starting_text;
 
     static inline Ref<US_Manager> _instance;
-    static inline std::int32_t noOfPerfects = 0;  // perfect services in a row, all countries
     static inline bool tutorialEnd = false;
 
     void awake() override;
     void start() override;
     void on_enable() override;
+
+    bool tutorial_end() const override { return tutorialEnd; }
+    void set_tutorial_end(bool over) override { tutorialEnd = over; }
+    void BeginGuidedStart(int level) override;
+    void ServeByTap(Customer& customer) override;
+    void OnCoinsCollected() override;
+    std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
 
     // Run by the stock boxes and the dustbin.
     void AddHotDogBuns();
@@ -81,11 +84,10 @@ public:
     void ObjectReached();
 
     // Re-reads the equipment levels (the in-level upgrade panel closed); filled counts stay.
-    void RefreshUpgrade();
+    void RefreshUpgrade() override;
 
     static void reset_shared() {
         _instance.reset();
-        noOfPerfects = 0;
         tutorialEnd = false;
     }
 

@@ -5,7 +5,7 @@
 
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -76,9 +76,8 @@ void AutoType::OpenLevelTutorial() {
     TutorialPanel* panel = world_holder();
     for (const Row& row : kRows) {
         if (row.level != level) continue;
-        // The first US level's bun box takes its guided touch. The other countries' stands raise
-        // their own guided flags when they are built.
-        if (level == 1 && US_Manager::_instance) US_Manager::_instance->clickfirstBun = true;
+        // The stand raises its guided-touch flags for the level (the first day's bun box, ...).
+        if (Stand* stand = Stand::loaded()) stand->BeginGuidedStart(level);
         if (!panel) return;
         panel->game_object().set_active(true);
         if (level <= 10)
@@ -100,7 +99,7 @@ void AutoType::OpenLevelTutorial() {
 }
 
 void AutoType::EndTutorial() {
-    if (LevelManager::levelNo <= 10) US_Manager::tutorialEnd = true;
+    if (Stand* stand = Stand::loaded()) stand->set_tutorial_end(true);
     TutorialPanel::popupPanelActive = false;
     if (UIManager::_instance) {
         UIManager& hud = *UIManager::_instance;

@@ -2,7 +2,7 @@
 
 #include "core/CustomerHandler.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "specials/SpecialPurchase.h"
 
@@ -10,8 +10,8 @@ namespace sk {
 
 namespace {
 
-void show_us_bell() {
-    if (US_Manager::_instance && US_Manager::_instance->Bell) US_Manager::_instance->Bell->set_active(true);
+void show_stand_bell() {
+    if (Stand* stand = Stand::loaded(); stand && stand->Bell) stand->Bell->set_active(true);
 }
 
 void resume_arrivals() {
@@ -26,7 +26,7 @@ void Belltry::on_disable() {
 }
 
 void Belltry::ActiveBell() {
-    show_us_bell();
+    show_stand_bell();
     resume_arrivals();
     Close();
     // Only marks that the trial was taken: the bell is not owned, tomorrow it is gone again.
@@ -37,7 +37,7 @@ void Belltry::BuyBell() {
     if (spend_golds(engine(), bellPrice)) {
         show_golds_in_hud(engine());
         store_owned(engine(), kBellKey);
-        show_us_bell();
+        show_stand_bell();
         resume_arrivals();
     } else if (UIManager::_instance) {
         UIManager::_instance->EarnGold();

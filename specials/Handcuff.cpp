@@ -4,7 +4,7 @@
 
 #include "core/Thief.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/ui.h"
 #include "specials/SpecialPurchase.h"
 
@@ -18,8 +18,7 @@ void Handcuff::on_enable() {
 void Handcuff::Buyhandcuff() {
     if (spend_coins(engine(), handcuffPrice)) {
         const std::int32_t owned = add_handcuff(engine());
-        if (owned > 0 && US_Manager::_instance && US_Manager::_instance->handcuff)
-            US_Manager::_instance->handcuff->set_active(true);
+        if (Stand* stand = Stand::loaded(); owned > 0 && stand && stand->handcuff) stand->handcuff->set_active(true);
     } else if (UIManager::_instance) {
         UIManager::_instance->EarnCoin();
     }

@@ -6,7 +6,7 @@
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -102,9 +102,7 @@ void TutorialPanel::StartTheDay() {
     show(canvas_holder(), false);
     show(world_holder(), false);
     if (CustomerHandler::_instance) CustomerHandler::_instance->InitializeCustomer();
-    const int level = LevelManager::levelNo;
-    // The other countries' stands end their tutorials when they are built.
-    if (level >= 1 && level <= 10) US_Manager::tutorialEnd = true;
+    if (Stand* stand = Stand::loaded()) stand->set_tutorial_end(true);
 }
 
 void TutorialPanel::SpecialTutorials() {

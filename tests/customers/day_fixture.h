@@ -9,8 +9,8 @@
 #include <string>
 
 #include "content/canvas.h"
-#include "content/us_customers.h"
-#include "content/us_stand.h"
+#include "content/us/customers.h"
+#include "content/us/stand.h"
 #include "core/BalanceData.h"
 #include "core/Coins.h"
 #include "core/Customer.h"

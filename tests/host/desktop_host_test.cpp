@@ -2,7 +2,7 @@
 // down in real time, grants through the bridge's callback when closed and nothing when
 // skipped; the platform, privacy address and age text come from the settings.
 #include "content/canvas.h"
-#include "content/host_bridge_install.h"
+#include "content/host/bridge_install.h"
 #include "host/DesktopHost.h"
 #include "host_fixture.h"
 #include "reward_panels.h"

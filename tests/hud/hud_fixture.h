@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/us_hud.h"
-#include "content/us_scene.h"
+#include "content/us/hud.h"
+#include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"

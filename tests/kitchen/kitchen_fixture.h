@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/canvas.h"
-#include "content/us_customers.h"
-#include "content/us_layout.h"
-#include "content/us_stand.h"
+#include "content/us/customers.h"
+#include "content/us/layout.h"
+#include "content/us/stand.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "content/menu_scene.h"
+#include "content/menu/scene.h"
 #include "core/SharedState.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"

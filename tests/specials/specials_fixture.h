@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/us_scene.h"
+#include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/us_layout.h"
+#include "content/us/layout.h"
 #include "core/Coins.h"
 #include "core/UIManager.h"
 #include "kitchen/HotDog.h"

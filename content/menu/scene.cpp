@@ -1,0 +1,40 @@
+// The menu scene: where play starts and where the player comes back between days.
+#include "content/menu/scene.h"
+
+#include "content/menu/parts.h"
+#include "menu/AllScence.h"
+#include "menu/ForExit.h"
+#include "menu/MenuManager.h"
+#include "menu/PopupPanel2.h"
+#include "menu/tutorial.h"
+#include "platform/engine.h"
+
+namespace sk {
+
+void build_menu_scene(Engine& e) {
+    using namespace menu_parts;
+    GameObject& root = make_canvas(e, "Menu", 0);
+    MenuManager& menu = root.add<MenuManager>();
+    root.add<tutorial>();
+    root.add<ForExit>();
+
+    const FrontPage front = build_front_page(e, root, menu);
+    build_channel_buttons(e, root, menu);
+    build_help_panel(e, root, *front.help_button, *front.cook);
+    menu.levelPanel = &build_level_panel(e, root, menu);
+    menu.popupPanel2 = &build_popup_panel2(e, root);
+    menu.loader2 = &build_achievements_bar(e, root);
+
+    GameObject& loading = build_loading_screen(e);
+    menu.loader = &loading;
+    root.add<AllScence>().loader = &loading;
+}
+
+void register_menu_content(Engine& e) {
+    e.register_scene(0, "MenuScene", build_menu_scene);
+    menu_parts::register_env_panel(e);
+    menu_parts::register_popups(e);
+    menu_parts::register_exit_panel(e);
+}
+
+}  // namespace sk

@@ -1,0 +1,83 @@
+// The panels that cover the whole play: pause, the loading bars (to the menu, to the
+// achievements) and the white flash of a panel opening.
+#include "content/us/hud_parts.h"
+#include "content/us/layout.h"
+#include "core/LoadingBar.h"
+#include "core/UIManager.h"
+#include "menu/Pause.h"
+#include "platform/engine.h"
+
+namespace sk::us_hud {
+
+namespace pic = us_layout::pic;
+
+namespace {
+
+GameObject& make_loading_screen(Engine& e, std::string_view name, GameObject& parent, float fillPerFrame,
+                                LoadingBar** barOut) {
+    GameObject& screen = make_cover(e, name, parent, rgb(0x3B1E17, 0.93f));
+    GameObject& back = make_element(e, "BarBack", screen, {0, -60}, {820, 70});
+    add_image(back, pic::kBarBack);
+    GameObject& fill = make_element(e, "Bar", back, {0, 0}, {790, 44});
+    Image& bar = add_image(fill, pic::kBarFill);
+    bar.fill = FillMethod::Horizontal;
+    GameObject& title = make_element(e, "Title", screen, {0, 70}, {800, 90});
+    add_fitting_label(e, title, "加载中…", "加载中…", 64, kCream);
+    GameObject& hint = make_element(e, "Hint", screen, {0, -170}, {1200, 70});
+    auto& loading = screen.add<LoadingBar>();
+    loading.bar = &bar;
+    loading.hint = &add_fitting_label(e, hint, "当收音机打开时，顾客等待的时间更长", "", 46, kGoldText);
+    loading.fillPerFrame = fillPerFrame;
+    screen.set_active(false);
+    if (barOut) *barOut = &loading;
+    return screen;
+}
+
+}  // namespace
+
+void build_covering_panels(Engine& e, UsHud& hud) {
+    UIManager& ui = *hud.ui;
+    Ref<UIManager> link = &ui;
+
+    // Pause: the day stands still until the player goes on, starts again or leaves for the menu.
+    GameObject& pause = make_cover(e, "PausePanel", *hud.canvas, kDim);
+    GameObject& panel = make_element(e, "Panel", pause, {0, 0}, {720, 760});
+    add_image(panel, pic::kPanel);
+    GameObject& heading = make_element(e, "Heading", panel, {0, 285}, {560, 100});
+    add_fitting_label(e, heading, "暂停", "暂停", 72, kHeadingRed);
+    Button& resume = make_caption_button(e, "ResumeButton", panel, {0, 140}, {380, 116}, pic::kButtonGreen, "继续", 54);
+    resume.add_click([link] {
+        if (link) link->Resume();
+    });
+    Button& restart =
+        make_caption_button(e, "RestartButton", panel, {0, 5}, {380, 116}, pic::kButtonOrange, "重新开始", 54);
+    restart.add_click([link] {
+        if (link) link->Restart();
+    });
+    // A country chosen here takes the player to its level panel in the menu.
+    Pause& countries_opener = pause.add<Pause>();
+    Button& countries =
+        make_caption_button(e, "CountriesButton", panel, {0, -130}, {380, 116}, pic::kButtonOrange, "选择国家", 54);
+    countries.add_click([&countries_opener] { countries_opener.MenuPanel(); });
+    Button& menu = make_caption_button(e, "MenuButton", panel, {0, -265}, {380, 116}, pic::kButtonOrange, "主菜单", 54);
+    menu.add_click([link] {
+        if (link) link->MainMenu();
+    });
+    pause.set_active(false);
+    ui.Pausepanel = &pause;
+
+    ui.loader = &make_loading_screen(e, "Loader", *hud.canvas, 0.009f, nullptr);
+    LoadingBar* toAchievements = nullptr;
+    ui.loader2 = &make_loading_screen(e, "Loader2", *hud.canvas, 0.015f, &toAchievements);
+    toAchievements->onFilled = [link] {
+        if (link) link->Achievments();
+    };
+
+    // The flash takes no touches: it only whitens the screen for a moment.
+    GameObject& fade = make_element(e, "FadePanel", *hud.canvas, {0, 0}, {1920, 1080});
+    ui.fadePanelImage = &add_image(fade, "", Rgba{1, 1, 1, 1});
+    fade.set_active(false);
+    ui.fadePanel = &fade;
+}
+
+}  // namespace sk::us_hud

@@ -1,0 +1,40 @@
+// The short notices over the play: a gold bar earned by perfect service, an achievement reached.
+#include "content/us/hud_parts.h"
+#include "content/us/layout.h"
+#include "core/PlayOnShow.h"
+#include "core/UIManager.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace sk::us_hud {
+
+namespace {
+
+// The notice picture has its own stars at both ends; the line sits between them.
+GameObject& make_notice(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view text) {
+    GameObject& n = make_element(e, name, parent, pos, {560, 112});
+    add_image(n, us_layout::pic::kNotice);
+    GameObject& line = make_element(e, "Text", n, {0, 2}, {400, 80});
+    add_fitting_label(e, line, text, text, 44, kGoldText);
+    auto& pop = n.add<Tween>();
+    pop.kind = Tween::Kind::Scale;
+    pop.ease = Tween::Ease::Back;
+    pop.from = {0.2f, 0.2f, 1};
+    pop.duration = 0.35f;
+    auto& show = n.add<PlayOnShow>();
+    show.tween = &pop;
+    show.sound = &n.add<AudioSource>("happy");
+    n.set_active(false);
+    return n;
+}
+
+}  // namespace
+
+void build_notices(Engine& e, UsHud& hud) {
+    UIManager& ui = *hud.ui;
+    ui.gold_Collected = &make_notice(e, "GoldCollected", *hud.canvas, {-500, 360}, "五次完美服务：金条 +1");
+    ui.achievment_text = &make_notice(e, "AchievementText", *hud.canvas, {500, 360}, "达成新成就，快去领奖!");
+}
+
+}  // namespace sk::us_hud

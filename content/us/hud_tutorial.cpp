@@ -1,0 +1,164 @@
+// The two tutorial holders of the US day: one in the world over the stand (it points at the
+// boxes, the grill, the plates, the coin piles, the dustbin and the special items) and one on the
+// canvas (it points up at the gold and coin counters). Each anchor is where the holder goes for
+// one step; the world holder's origin is the tip of its arrow, its bubble floats above.
+#include "content/us/hud_parts.h"
+#include "content/us/layout.h"
+#include "core/UIManager.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "specials/KeepOnScreen.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk::us_hud {
+
+namespace L = us_layout;
+namespace pic = us_layout::pic;
+
+namespace {
+
+constexpr Vec2 kWorldBubble{6.2f, 1.5f};
+constexpr float kWorldBubbleRise = 1.45f;  // bubble centre above the arrow tip
+constexpr Vec2 kCanvasBubble{760, 200};
+
+Tween& add_pop(GameObject& o) {
+    auto& pop = o.add<Tween>();
+    pop.kind = Tween::Kind::Scale;
+    pop.ease = Tween::Ease::Back;
+    pop.from = {0.3f, 0.3f, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.3f;
+    return pop;
+}
+
+// An arrow holder whose picture points down with its tip at the holder (or up, tip at the holder).
+GameObject& make_world_arrow(Engine& e, std::string_view name, GameObject& parent, bool up) {
+    GameObject& holder = e.create(std::string(name), &parent);
+    GameObject& art = e.create("Arrow", &holder);
+    art.set_local_position({0, up ? -0.4f : 0.4f, 0});
+    if (up) art.set_local_rotation(180);
+    auto& sprite = art.add<SpriteRenderer>(pic::kArrow);
+    sprite.size = {0.6f, 0.72f};
+    sprite.order = L::order::kEffect + 1;
+    auto& bob = art.add<Animator>();
+    bob.use_unscaled_time = true;
+    bob.play("pointing");
+    return holder;
+}
+
+TutorialPanel& build_world_holder(Engine& e, UsHud& hud) {
+    GameObject& holder = e.create("TutorialWorld", hud.world);
+    auto& panel = holder.add<TutorialPanel>();
+    GameObject& bubble = e.create("Bubble", &holder);
+    bubble.set_local_position({0, kWorldBubbleRise, 0});
+    auto& back = bubble.add<SpriteRenderer>(pic::kBubble);
+    back.size = kWorldBubble;
+    back.order = L::order::kEffect;
+    GameObject& text = e.create("Message", &bubble);
+    auto& words = text.add<WorldText>();
+    words.height = 0.38f;
+    words.box_width = kWorldBubble.x - 0.6f;
+    words.color = kInk;
+    words.order = L::order::kEffect + 2;
+    auto& keep = bubble.add<KeepOnScreen>();
+    keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
+    keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge
+    keep.lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + kWorldBubble.y / 2 + 0.05f;  // above the plates
+    panel.popupMessage3D = &words;
+    panel.childObject = &bubble;
+    panel.myScale = &add_pop(bubble);
+    panel.downArrowObject = &make_world_arrow(e, "DownArrow", holder, false);
+    panel.upArrowObject = &make_world_arrow(e, "UpArrow", holder, true);
+
+    // Anchors: the arrow tip just above each thing to touch.
+    const Vec3 up{0, 0.1f, 0};
+    panel.posbunStack = L::kBunBoxPos + Vec3{0, L::kBunBoxSize.y / 2, 0} + up;
+    panel.posTikkiStack = L::kSausageBoxPos + Vec3{0, L::kSausageBoxSize.y / 2, 0} + up;
+    panel.posTikki = L::kGrillPlacePos[0] + Vec3{0, L::kSausageSize.y / 2, 0} + up;
+    panel.posBun = L::kPlatePos[0] + L::kBunOnPlateOffset + Vec3{0, L::kBunSize.y / 2, 0} + up;
+    panel.positionPickCoins = L::kCoinPiles[1] + Vec3{0, L::kCoinPileSize.y / 2, 0};  // the stand writes the real pile
+    panel.posCoins = Vec3{hud.coinTarget->local_position().x, L::kHudStripBottom - 0.2f, 0};
+    panel.posGold = Vec3{-560.0f / 108.0f, L::kHudStripBottom - 0.2f, 0};
+    panel.posSauce = (L::kRedSaucePos + L::kYellowSaucePos) * 0.5f + Vec3{0, L::kSauceBottleSize.y / 2, 0} + up;
+    // The coke step points at the bottles' places, its arrow at the crate to tap.
+    panel.posCoke = L::kCokePlacePos[1] + Vec3{0, 0.9f, 0};
+    const Vec3 crateTop = L::kCokeCratePos + Vec3{0, L::kCokeCrateSize.y / 2, 0} + up;
+    panel.posArrowOnCoke = crateTop - panel.posCoke;
+    panel.posDustBin = L::kDustbinPos + Vec3{0, L::kDustbinSize.y / 2, 0} + up;
+    panel.noArrow = Vec3{0, 0.6f, 0};
+    panel.posWhistle = L::kWhistlePos + Vec3{0, L::kWhistleSize.y / 2, 0} + up;
+    panel.posCake = L::kCupcakePos + Vec3{0, L::kCupcakeSize.y / 2, 0} + up;
+    // The bell and the radio sit in the top corners: the bubble stays lower and inwards, the
+    // arrow reaches out to them.
+    panel.posBell = Vec3{4.6f, 1.6f, 0};
+    panel.posBellArrow = L::kBellPos + Vec3{0, L::kBellSize.y / 2, 0} + up - panel.posBell;
+    panel.posRadio = Vec3{-4.6f, 1.6f, 0};
+    panel.posRadioArrow = L::kRadioPos + Vec3{0, L::kRadioSize.y / 2, 0} + up - panel.posRadio;
+    panel.posWhistleArrow = Vec3{0, 0, 0};
+    panel.posHandcuff = L::kHandcuffPos + Vec3{0, L::kHandcuffSize.y / 2, 0} + up;
+    panel.posCustomer = L::kCustomerPlaces[1] + Vec3{0, L::kCustomerSize.y / 2, 0};
+    panel.whistlePosNo = 11;
+    panel.bellPosNo = 12;
+    panel.cupcakePosNo = 13;
+    panel.radioPosNo = 14;
+    holder.set_active(false);
+    return panel;
+}
+
+GameObject& make_canvas_arrow(Engine& e, std::string_view name, GameObject& bubble, bool up) {
+    GameObject& holder = make_element(e, name, bubble, {0, 0}, {10, 10});
+    GameObject& art = make_element(e, "Arrow", holder, {0, up ? 142.0f : -142.0f}, {72, 86});
+    add_image(art, pic::kArrow);
+    if (up) art.set_local_rotation(180);
+    auto& bob = art.add<Animator>();
+    bob.use_unscaled_time = true;
+    bob.play("pointing");
+    return holder;
+}
+
+TutorialPanel& build_canvas_holder(Engine& e, UsHud& hud) {
+    GameObject& holder = make_element(e, "TutorialCanvas", *hud.canvas, {0, 0}, {10, 10});
+    auto& panel = holder.add<TutorialPanel>();
+    panel.inCanvas = true;
+    GameObject& bubble = make_element(e, "Bubble", holder, {0, 100}, kCanvasBubble);
+    add_image(bubble, pic::kBubble);
+    GameObject& text = make_element(e, "Message", bubble, {0, 6}, {kCanvasBubble.x - 70, kCanvasBubble.y - 40});
+    // Sized for the longest canvas message (two lines).
+    panel.popupMessage = &add_fitting_label(e, text, "玩家可以购买钻石或\n通过5个完美的服务获得钻石!", "", 44, kInk);
+    panel.childObject = &bubble;
+    panel.myScale = &add_pop(bubble);
+    panel.upArrowObject = &make_canvas_arrow(e, "UpArrow", bubble, true);
+    panel.downArrowObject = &make_canvas_arrow(e, "DownArrow", bubble, false);
+
+    // The bubble hangs below the counter it points up at (arrow tip just under the frame).
+    const float underCounters = 480 - 43 - 8 - 142 - 43;
+    panel.posCoins = Vec3{-220, underCounters, 0};
+    panel.posGold = Vec3{-560, underCounters, 0};
+    panel.noArrow = Vec3{0, 100, 0};
+    // Steps about the stand, should they be shown on the canvas: the same places as the world's.
+    const Vec3 rise{0, 200, 0};
+    panel.posbunStack = canvas_of_world(L::kBunBoxPos) + rise;
+    panel.posTikkiStack = canvas_of_world(L::kSausageBoxPos) + rise;
+    panel.posSauce = canvas_of_world(L::kRedSaucePos) + rise;
+    panel.posTikki = canvas_of_world(L::kGrillPlacePos[0]) + rise;
+    panel.posBun = canvas_of_world(L::kPlatePos[0]) + rise;
+    panel.positionPickCoins = canvas_of_world(L::kCoinPiles[1]) + rise;
+    panel.posCoke = canvas_of_world(L::kCokeCratePos) + rise;
+    panel.posDustBin = canvas_of_world(L::kDustbinPos) + rise;
+    holder.set_active(false);
+    return panel;
+}
+
+}  // namespace
+
+void build_tutorial_holders(Engine& e, UsHud& hud) {
+    hud.tutorialPanelCanvas = &build_canvas_holder(e, hud);
+    hud.tutorialPanelBg = &build_world_holder(e, hud);
+    hud.ui->tutorialPanelCanvas = hud.tutorialPanelCanvas;
+    hud.ui->tutorialPanelBg = hud.tutorialPanelBg;
+}
+
+}  // namespace sk::us_hud

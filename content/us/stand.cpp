@@ -1,0 +1,373 @@
+#include "content/us/stand.h"
+
+#include <string>
+
+#include "content/canvas.h"
+#include "content/us/layout.h"
+#include "kitchen/Availability.h"
+#include "kitchen/HotDog.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/MakeTikki.h"
+#include "kitchen/ObjectMotion.h"
+#include "kitchen/OnClickObject.h"
+#include "kitchen/US_Manager.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/ref.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace L = us_layout;
+namespace O = us_layout::order;
+namespace P = us_layout::pic;
+
+namespace {
+
+constexpr Rgba kFaded{1, 1, 1, 0.5f};  // places the stand cannot use yet
+constexpr float kSelectionGrow = 1.25f;
+
+std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
+
+SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order) {
+    SpriteRenderer& s = o.add<SpriteRenderer>(name);
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                   int order) {
+    GameObject& o = e.create(std::move(name), &parent);
+    o.set_position(world);
+    picture(o, pic, size, order);
+    return o;
+}
+
+BoxCollider& touch_box(GameObject& o, Vec2 size) {
+    BoxCollider& b = o.add<BoxCollider>();
+    b.size = size;
+    return b;
+}
+
+// The glow ring of a picked item: a hidden child drawn just under the item.
+GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
+    GameObject& ring = e.create("Selection", &item);
+    picture(ring, P::kSelection, itemSize * kSelectionGrow, O::kItem - 1);
+    ring.set_active(false);
+    return ring;
+}
+
+ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
+    GameObject& o = e.create(std::move(name), &parent);
+    ParticleEmitter& p = o.add<ParticleEmitter>();
+    p.set_picture(pic);
+    p.color = color;
+    p.order = O::kEffect;
+    return p;
+}
+
+// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
+class RiseWhileShown final : public Component {
+public:
+    float speed = 0.35f;  // world units a second
+    void update() override {
+        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
+    }
+};
+
+// One sound of an item's feel: a source of its own on the item, playing a sound of the bank.
+Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
+    AudioSource& s = o.add<AudioSource>(clip);
+    s.volume = volume;
+    return &s;
+}
+
+// Every item answers a pick with a soft pop and a refused touch or drop with a low "hm"; items
+// that come and go (refills) grow in when they appear.
+ItemFeel& add_feel(GameObject& item, bool popOnShow) {
+    ItemFeel& f = item.add<ItemFeel>();
+    f.popOnShow = popOnShow;
+    f.pickedSound = sound(item, "pop", 0.6f);
+    f.refusedSound = sound(item, "grunt", 0.45f);
+    return f;
+}
+
+OnClickObject& on_touch(GameObject& o, std::function<void()> action) {
+    OnClickObject& c = o.add<OnClickObject>();
+    c.onClick.push_back(std::move(action));
+    return c;
+}
+
+void build_grills(Engine& e, GameObject& root, US_Manager& us) {
+    for (int g = 0; g < L::kGrills; ++g) {
+        GameObject& grill = sprite(e, numbered("Grill", g), root, L::kGrillPos[static_cast<std::size_t>(g)], P::kGrill,
+                                   L::kGrillSize, O::kStation);
+        us.grills.emplace_back(&grill);
+        if (g >= 1) {
+            grill.set_active(false);  // the stand shows the grills its equipment level pays for
+            us.grillLocks.emplace_back(&sprite(e, numbered("GrillLock", g), root,
+                                               L::kGrillPos[static_cast<std::size_t>(g)], P::kLock, L::kGrillLockSize,
+                                               O::kLock));
+        }
+    }
+    for (int k = 0; k < L::kGrillPlaces; ++k) {
+        const Vec3 at = L::kGrillPlacePos[static_cast<std::size_t>(k)];
+        GameObject& grill = *us.grills[static_cast<std::size_t>(k / 2)];
+        GameObject& place =
+            sprite(e, numbered("GrillPlace", k), grill, at, P::kGrillPlace, L::kGrillPlaceSize, O::kStation + 1);
+        Availability& free = place.add<Availability>();
+        free.myPositionInArray = k;
+        us.grillPlaces.emplace_back(&free);
+
+        GameObject& sausage = sprite(e, numbered("Sausage", k), root, at, P::kSausages[0], L::kSausageSize, O::kItem);
+        touch_box(sausage, L::kSausageTouchSize);
+        MakeTikki& tikki = sausage.add<MakeTikki>();
+        tikki.myGrill = &free;
+        tikki.mySelection = &selection_ring(e, sausage, L::kSausageSize);
+        ParticleEmitter& smoke = effect(e, "Smoke", sausage, P::kSmoke, {0.35f, 0.32f, 0.3f, 0.9f});
+        smoke.rate = 6;
+        smoke.loop = true;
+        smoke.gravity = 1.5f;
+        smoke.speed = 0.8f;
+        smoke.spread_degrees = 40;
+        smoke.size = 0.3f;
+        smoke.game_object().set_active(false);
+        tikki.mySmoke = &smoke;
+        ParticleEmitter& baked = effect(e, "Baked", sausage, P::kSparkle, {1, 0.9f, 0.4f, 1});
+        baked.burst = 10;
+        baked.speed = 1.5f;
+        baked.gravity = 0;
+        tikki.tikkiCompletelyBaked = &baked;
+        // Laid on the grill it sizzles; done, it chirps; burnt, it hisses.
+        ItemFeel& feel = add_feel(sausage, true);
+        feel.shownSound = sound(sausage, "cooking_Tikki", 0.45f);
+        feel.readySound = sound(sausage, "happy", 0.5f);
+        feel.burntSound = sound(sausage, "sausage_burn", 0.6f);
+        sausage.set_active(false);
+        us.grillTikkis.emplace_back(sausage.get<SpriteRenderer>());
+    }
+}
+
+void build_plates(Engine& e, GameObject& root, US_Manager& us) {
+    for (int k = 0; k < L::kPlates; ++k) {
+        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
+        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
+        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
+        Availability& plateFree = plate.add<Availability>();
+        plateFree.myPositionInArray = k;
+        us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
+        if (k >= 2)
+            us.hotdogPlateLocks.emplace_back(
+                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+
+        // The bun's name carries "hotdog": sauces and sausages find it by that word.
+        GameObject& bun =
+            sprite(e, numbered("hotdog", k), root, at + L::kBunOnPlateOffset, P::kBuns[0], L::kBunSize, O::kItem);
+        touch_box(bun, L::kBunTouchSize);
+        Availability& bunFree = bun.add<Availability>();
+        bunFree.myPositionInArray = k;
+        HotDog& hotDog = bun.add<HotDog>();
+        hotDog.myPlate = &plateFree;
+        hotDog.mySelection = &selection_ring(e, bun, L::kBunSize);
+        add_feel(bun, true).shownSound = sound(bun, "plate_click", 0.7f);
+        GameObject& sauce = e.create("Sauce", &bun);
+        picture(sauce, P::kSauces[0], L::kBunSize, O::kItemOverlay);
+        sauce.add<ItemFeel>().shownSound = sound(sauce, "pop", 0.6f);  // a squirt of sauce
+        sauce.set_active(false);
+        us.hotDogSaucesOnPlates.emplace_back(sauce.get<SpriteRenderer>());
+        GameObject& error = e.create("Error", &bun);
+        picture(error, P::kError, {0.6f, 0.6f}, O::kItemOverlay + 1);
+        error.set_active(false);
+        hotDog.errorObject = &error;
+        bun.set_active(false);
+        us.hotdogOnPlates.emplace_back(bun.get<SpriteRenderer>());
+    }
+}
+
+void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
+    for (int k = 0; k < L::kCokePlaces; ++k) {
+        const Vec3 at = L::kCokePlacePos[static_cast<std::size_t>(k)];
+        GameObject& place =
+            sprite(e, numbered("CokePlace", k), root, at, P::kCokePlace, L::kCokePlaceSize, O::kStation);
+        Availability& free = place.add<Availability>();
+        free.myPositionInArray = k;
+        us.cokePlaces.emplace_back(&free);
+
+        GameObject& bottle =
+            sprite(e, numbered("Coke", k), root, at + L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize, O::kItem);
+        touch_box(bottle, L::kCokeTouchSize);
+        ObjectMotion& coke = bottle.add<ObjectMotion>();
+        coke.isCoke = true;
+        coke.myType = LevelManager::Orders::COKE;
+        coke.myParentHolder = &free;
+        coke.mySelection = &selection_ring(e, bottle, L::kCokeSize);
+        add_feel(bottle, true);  // the stand clinks the bottle in
+        bottle.set_active(false);
+        us.cokeBottles.emplace_back(bottle.get<SpriteRenderer>());
+    }
+}
+
+// A sauce bottle standing in its stock: hiding the stock (early levels) takes the bottle away too.
+ObjectMotion& build_sauce(Engine& e, GameObject& root, bool yellow, US_Manager& us) {
+    GameObject& stock = sprite(e, yellow ? "YellowSauceStock" : "RedSauceStock", root,
+                               yellow ? L::kYellowSauceStockPos : L::kRedSauceStockPos, P::kSauceStock,
+                               L::kSauceStockSize, O::kStation);
+    touch_box(stock, L::kSauceStockSize);
+    (yellow ? us.yellowSauceAdd : us.redSauceAdd) = stock.get<SpriteRenderer>();
+    GameObject& bottle =
+        sprite(e, yellow ? "YellowSauce" : "RedSauce", stock, yellow ? L::kYellowSaucePos : L::kRedSaucePos,
+               yellow ? P::kYellowSauceBottle : P::kRedSauceBottle, L::kSauceBottleSize, O::kItem);
+    touch_box(bottle, L::kSauceBottleSize);
+    ObjectMotion& sauce = bottle.add<ObjectMotion>();
+    (yellow ? sauce.isYellowSauce : sauce.isRedSauce) = true;
+    sauce.myType = LevelManager::Orders::NONE;
+    sauce.mySelection = &selection_ring(e, bottle, L::kSauceBottleSize);
+    add_feel(bottle, false);
+    return sauce;
+}
+
+// A stock box refills one place per touch. It bumps when it gives something, and says "hm" when
+// the player asks a full stand for more (while the guide holds the stand, it stays quiet).
+void stock_box(GameObject& box, US_Manager& us, std::int32_t US_Manager::*filled, std::int32_t US_Manager::*total,
+               void (US_Manager::*refill)()) {
+    ItemFeel& feel = add_feel(box, false);
+    feel.pickedSound.reset();
+    on_touch(box, [stand = Ref<US_Manager>(&us), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
+        if (!stand) return;
+        const std::int32_t before = stand.get()->*filled;
+        (stand.get()->*refill)();
+        if (!feel) return;
+        if (stand.get()->*filled > before)
+            feel->Report(ItemEvent::Changed);
+        else if (US_Manager::tutorialEnd && !TutorialPanel::popupPanelActive && before >= stand.get()->*total)
+            feel->Report(ItemEvent::Refused);
+    });
+}
+
+void build_boxes(Engine& e, GameObject& root, US_Manager& us) {
+    GameObject& buns = sprite(e, "BunBox", root, L::kBunBoxPos, P::kBunBox, L::kBunBoxSize, O::kStation);
+    touch_box(buns, L::kBunBoxSize);
+    stock_box(buns, us, &US_Manager::platesFilledCount, &US_Manager::totalPlatesAvailable, &US_Manager::AddHotDogBuns);
+
+    GameObject& sausages =
+        sprite(e, "SausageBox", root, L::kSausageBoxPos, P::kSausageBox, L::kSausageBoxSize, O::kStation);
+    touch_box(sausages, L::kSausageBoxSize);
+    stock_box(sausages, us, &US_Manager::grillsFilledCount, &US_Manager::totalGrillsAvailable,
+              &US_Manager::AddMoreTikki);
+
+    GameObject& crate = sprite(e, "CokeCrate", root, L::kCokeCratePos, P::kCokeCrate, L::kCokeCrateSize, O::kStation);
+    touch_box(crate, L::kCokeCrateSize);
+    stock_box(crate, us, &US_Manager::cokesFilled, &US_Manager::totalCokesAvailable, &US_Manager::AddCokeBottles);
+    us.cokeAdd = crate.get<SpriteRenderer>();
+}
+
+void build_dustbin(Engine& e, GameObject& root, US_Manager& us, UsStand& out) {
+    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
+    touch_box(bin, L::kDustbinSize);
+    on_touch(bin, [stand = Ref<US_Manager>(&us)] {
+        if (stand) stand->OnClickDustbn();
+    });
+    us.dustbin = &bin;
+    out.dustbin = &bin;
+
+    GameObject& text = e.create("DustbinText", &root);
+    text.set_position(L::kDustbinPos + L::kDustbinPenaltyOffset);
+    WorldText& label = text.add<WorldText>();
+    label.set_text("-10");
+    label.height = 0.55f;
+    label.color = rgb(0xFF7A66);  // light red on a dark plate, which reads on the striped cover
+    label.order = O::kEffect + 1;
+    GameObject& plate = e.create("Plate", &text);
+    picture(plate, P::kAmountPlate, L::kDustbinPenaltyPlateSize, O::kEffect);
+    text.add<RiseWhileShown>();
+    text.set_active(false);
+    out.dustbinTextParent = &text;
+    out.dustbinText = &label;
+    out.dustbinTextInitialPosition = text.position();
+}
+
+void build_specials(Engine& e, GameObject& root, US_Manager& us) {
+    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
+        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
+        touch_box(o, size);
+        o.set_active(false);  // the stand shows the items the player owns
+        return &o;
+    };
+    us.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
+    us.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
+    us.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
+    us.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+}
+
+void set_pictures(US_Manager& us) {
+    for (auto p : P::kSausages) us.hotDogTikkiVariations.emplace_back(p);
+    for (auto p : P::kBoardHotDogs) us.hotDogOrderVariations.emplace_back(p);
+    for (auto p : P::kBuns) us.hotDogVariations.emplace_back(p);
+    for (auto p : P::kSauces) us.hotDogSauces.emplace_back(p);
+}
+
+}  // namespace
+
+UsStand build_us_stand(Engine& e, const BalanceData& balance) {
+    UsStand out;
+    GameObject& root = e.create("Stand");
+    out.root = &root;
+    US_Manager& us = root.add<US_Manager>();
+    out.manager = &us;
+    us.cokePrice = balance.us.cokePrice;
+    us.lessBakedHotdog = balance.us.lessBakedHotdog;
+    us.perfectHotDog = balance.us.perfectHotDog;
+    set_pictures(us);
+
+    GameObject& cover =
+        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
+    us.tableCover = cover.get<SpriteRenderer>();
+    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
+    us.tableTop = top.get<SpriteRenderer>();
+
+    build_grills(e, root, us);
+    build_plates(e, root, us);
+    build_cokes(e, root, us);
+    us.redSauce = &build_sauce(e, root, false, us);
+    us.yellowSauce = &build_sauce(e, root, true, us);
+    build_boxes(e, root, us);
+
+    GameObject& cake = sprite(e, "Cupcake", root, L::kCupcakePos, P::kCupcake, L::kCupcakeSize, O::kItem);
+    touch_box(cake, L::kCupcakeSize);
+    ObjectMotion& cupcake = cake.add<ObjectMotion>();
+    cupcake.isCupCake = true;
+    cupcake.myType = LevelManager::Orders::NONE;
+    cupcake.mySelection = &selection_ring(e, cake, L::kCupcakeSize);
+    cupcake.newCupcakeCame = &effect(e, "NewCupcake", cake, P::kSparkle, {1, 0.8f, 0.9f, 1});
+    add_feel(cake, false);
+    us.cupCake = &cupcake;
+
+    build_dustbin(e, root, us, out);
+    build_specials(e, root, us);
+
+    // The welcome hangs on a sign over the street, drawn behind the people and their boards.
+    GameObject& hint = e.create("StartingText", &root);
+    hint.set_position(L::kStartingTextPos);
+    WorldText& hintText = hint.add<WorldText>();
+    hintText.set_text("欢迎来到热狗摊！");
+    hintText.height = 0.5f;
+    hintText.color = rgb(0x3B1E17);  // dark on the cream sign
+    hintText.order = O::kStreetText;
+    GameObject& sign = e.create("Sign", &hint);
+    sign.set_local_position({0, 0.02f, 0});
+    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStreetText - 1);
+    hint.set_active(false);
+    us.starting_text = &hint;
+
+    // The guided first level uses the first bun and the first sausage: refills fill slot 0 first.
+    us.firstHotDog = us.hotdogOnPlates[0]->game_object().get<HotDog>();
+    us.firstTikki = us.grillTikkis[0]->game_object().get<MakeTikki>();
+    return out;
+}
+
+}  // namespace sk

@@ -1,0 +1,28 @@
+#include "kitchen/Stand.h"
+
+#include "kitchen/US_Manager.h"
+
+namespace sk {
+
+Stand* Stand::loaded() { return loaded_.get(); }
+
+void Stand::awake() { loaded_ = this; }
+
+void Stand::on_destroy() {
+    if (loaded_ == this) loaded_.reset();
+}
+
+bool current_stand_tutorial_end() {
+    const Stand* stand = Stand::loaded();
+    return stand && stand->tutorial_end();
+}
+
+// The one place that lists the countries: each stand's guided-start flag outlives its scene.
+bool any_stand_tutorial_end() { return US_Manager::tutorialEnd; }
+
+void reset_stands_shared() {
+    Stand::noOfPerfects = 0;
+    US_Manager::reset_shared();
+}
+
+}  // namespace sk
