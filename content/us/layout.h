@@ -1,99 +1,17 @@
 #pragma once
-// Where everything of the US hot-dog day stands, and what every picture is called.
-//
-// World: camera 10 units tall centred at (0,0), design 17.78 x 10, y up. The top 1.2 units (y > 3.8)
-// belong to the HUD canvas, so no world item reaches above kHudStripBottom.
-// Rows from top to bottom: order boards (y ~3.0), customers at the counter (y ~1.0), the counter
-// ledge with the coin piles (y ~-0.35), the table top (y ~-1.2), and the table cover below it on which
-// the stand's items sit: grills left, plates middle, cokes right, stock boxes along the bottom.
-// Pictures are SVGs under assets/pictures/<name>.svg and are drawn at the sizes given here.
+// Where everything of the US hot-dog stand stands, and what its pictures are called. The street,
+// the counter places, the HUD and the special items are shared with every stand (stand layout);
+// here are the kitchen on the table cover: grills left, plates middle, cokes right, stock boxes
+// along the bottom.
 #include <array>
 #include <string_view>
 
+#include "content/stand/layout.h"
 #include "platform/math.h"
 
 namespace sk::us_layout {
 
-// ---- Frame -----------------------------------------------------------------------------------------
-inline constexpr float kWorldWidth = 17.78f;
-inline constexpr float kWorldHeight = 10.0f;
-inline constexpr float kHudStripBottom = 3.8f;  // world items stay below this line
-
-// Sorting orders (SpriteRenderer::order), back to front.
-namespace order {
-inline constexpr int kBackdrop = -20;
-inline constexpr int kStreetText = -10;  // words over the street: boards and people pass in front
-inline constexpr int kThief = -6;
-inline constexpr int kCustomerWalking = -2;  // the walk sets these two while moving
-inline constexpr int kCustomerFaceWalking = -1;
-inline constexpr int kCustomer = 0;  // seated customer body
-inline constexpr int kCustomerFace = 1;
-inline constexpr int kBoard = 2;
-inline constexpr int kBoardIcon = 3;
-inline constexpr int kCounter = 4;  // counter ledge hides the customers' legs
-inline constexpr int kCoins = 5;
-inline constexpr int kTableCover = 6;
-inline constexpr int kTableTop = 7;
-inline constexpr int kStation = 8;       // grills, plates, coke places, boxes, dustbin
-inline constexpr int kItem = 10;         // sausages, buns, bottles, cupcake
-inline constexpr int kItemOverlay = 11;  // sauces on buns, selection rings, error marks
-inline constexpr int kLock = 12;
-inline constexpr int kDragged = 20;  // an item being dragged is drawn over everything in the world
-inline constexpr int kEffect = 25;
-}  // namespace order
-
-// ---- Backdrop, counter, decorations ----------------------------------------------------------------
-inline constexpr Vec3 kBackdropPos{0, 0, 10};
-inline constexpr Vec2 kBackdropSize{17.78f, 10.0f};
-inline constexpr Vec3 kCounterPos{0, -0.35f, 0};  // ledge the customers stand behind
-inline constexpr Vec2 kCounterSize{17.78f, 0.8f};
-inline constexpr Vec3 kTableTopPos{0, -1.2f, 0};
-inline constexpr Vec2 kTableTopSize{17.78f, 1.0f};
-inline constexpr Vec3 kTableCoverPos{0, -3.35f, 0};
-inline constexpr Vec2 kTableCoverSize{17.78f, 3.3f};
-
-// ---- Counter places (customers), boards, coin piles ------------------------------------------------
-inline constexpr int kCounterPlaces = 5;
-inline constexpr std::array<Vec3, kCounterPlaces> kCustomerPlaces{
-    {{-6.0f, 1.0f, 0}, {-3.0f, 1.0f, 0}, {0.0f, 1.0f, 0}, {3.0f, 1.0f, 0}, {6.0f, 1.0f, 0}}};
-inline constexpr Vec2 kCustomerSize{2.2f, 2.6f};  // body picture, drawn centred on the place
-inline constexpr Vec2 kCustomerTouchSize{1.8f, 2.4f};
-inline constexpr Vec3 kCustomerFaceOffset{0, 0.55f, 0};  // face and eyes, relative to the body
-inline constexpr Vec2 kCustomerFaceSize{1.1f, 1.1f};
-// Customers come in from off-screen right (the side of place 4) and leave off-screen left, past
-// place 0, at the same height; the thief leaves the same way, so it meets place 4 first.
-inline constexpr Vec3 kCustomerStartPos{11.0f, 1.0f, 0};
-inline constexpr Vec3 kCustomerEndPos{-11.0f, 1.0f, 0};
-
-// Board above the head, relative to the customer; plate place left, drink place right.
-inline constexpr Vec3 kBoardOffset{0, 2.0f, 0};
-inline constexpr Vec2 kBoardSize{2.0f, 1.3f};
-// The food on the board is drawn large enough to tell its sauce at phone size.
-inline constexpr Vec3 kBoardEatableOffset{-0.36f, 0.12f, 0};  // relative to the board
-inline constexpr Vec2 kBoardEatableSize{1.15f, 0.69f};
-inline constexpr Vec3 kBoardDrinkOffset{0.6f, 0.1f, 0};
-inline constexpr Vec2 kBoardDrinkSize{0.42f, 0.8f};
-inline constexpr Vec3 kPatienceBarOffset{0, -0.42f, 0};  // relative to the board
-inline constexpr Vec2 kPatienceBarSize{1.6f, 0.16f};
-
-// One coin pile on the counter ledge in front of each place.
-inline constexpr std::array<Vec3, kCounterPlaces> kCoinPiles{
-    {{-6.0f, -0.3f, 0}, {-3.0f, -0.3f, 0}, {0.0f, -0.3f, 0}, {3.0f, -0.3f, 0}, {6.0f, -0.3f, 0}}};
-inline constexpr Vec2 kCoinPileSize{1.1f, 0.7f};
-// Words over a pile, each on its own dark plate, stacked so none covers another: "+N" nearest the
-// pile, "完美!" above it, the rare decoration bonus on top.
-inline constexpr Vec3 kCoinAmountOffset{0, 0.62f, 0};
-inline constexpr Vec2 kCoinAmountPlateSize{1.25f, 0.56f};
-inline constexpr Vec3 kPerfectTextOffset{0, 1.2f, 0};
-inline constexpr Vec2 kPerfectPlateSize{1.45f, 0.56f};
-inline constexpr Vec3 kCoinBonusOffset{0, 1.74f, 0};
-inline constexpr Vec2 kCoinBonusPlateSize{1.9f, 0.48f};
-
-// The thief waits off-screen right and walks along the counter line, behind the ledge, to the left,
-// passing the coin piles from place 4 down to place 0.
-inline constexpr Vec3 kThiefStartPos{10.5f, 0.9f, 0};
-inline constexpr Vec3 kThiefEndPos{-10.5f, 0.9f, 0};
-inline constexpr Vec2 kThiefSize{2.2f, 2.6f};
+using namespace stand_layout;
 
 // ---- The stand's items (on the table cover) -------------------------------------------------------
 // Three grills side by side on the left, two places each (upper and lower).
@@ -170,23 +88,9 @@ inline constexpr Vec2 kCupcakeSize{0.95f, 0.95f};
 inline constexpr Vec3 kCokeCratePos{8.05f, -3.0f, 0};
 inline constexpr Vec2 kCokeCrateSize{1.4f, 1.6f};
 
-// Special items at the top corners of the stand, beside the outer customers.
-inline constexpr Vec3 kRadioPos{-8.1f, 2.55f, 0};
-inline constexpr Vec2 kRadioSize{1.3f, 0.95f};
-inline constexpr Vec3 kHandcuffPos{-8.1f, 1.2f, 0};
-inline constexpr Vec2 kHandcuffSize{1.1f, 0.8f};
-inline constexpr Vec3 kBellPos{8.1f, 2.55f, 0};
-inline constexpr Vec2 kBellSize{1.0f, 0.95f};
-inline constexpr Vec3 kWhistlePos{8.1f, 1.2f, 0};
-inline constexpr Vec2 kWhistleSize{1.1f, 0.7f};
-
-// Level-start text in the world, over the street where the boards will be: it hangs on a cream
-// sign drawn behind the people and their boards, so the boards of the day stay readable.
-inline constexpr Vec3 kStartingTextPos{0, 2.7f, 0};
-inline constexpr Vec2 kWelcomeSignSize{4.9f, 0.92f};  // the cream sign the text hangs on
-
 // ---- Picture names ---------------------------------------------------------------------------------
 namespace pic {
+using namespace stand_layout::pic;
 // Stand
 inline constexpr std::string_view kBackdrop = "US/backdrop";
 inline constexpr std::string_view kCounter = "US/counter";
@@ -224,74 +128,6 @@ inline constexpr std::string_view kSelection = "US/selection";  // glow ring aro
 inline constexpr std::string_view kError = "US/error";          // "no sausage yet" mark on a bun
 inline constexpr std::string_view kWelcomeSign = "US/welcome-sign";
 
-// Customers: six looks, each with a body, two faces (content, angry) and two eye overlays.
-inline constexpr int kCustomerLooks = 6;
-inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerBodies{
-    {"customers/c1-body", "customers/c2-body", "customers/c3-body", "customers/c4-body", "customers/c5-body",
-     "customers/c6-body"}};
-inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerContent{
-    {"customers/c1-content", "customers/c2-content", "customers/c3-content", "customers/c4-content",
-     "customers/c5-content", "customers/c6-content"}};
-inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerAngry{
-    {"customers/c1-angry", "customers/c2-angry", "customers/c3-angry", "customers/c4-angry", "customers/c5-angry",
-     "customers/c6-angry"}};
-// Eye overlays (the faces carry open eyes; the overlay shows half a second in every two and a half):
-// element 0 calm (a blink), element 1 impatient (heavy lids). Per look, as the lids are skin.
-inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerEyesCalm{
-    {"customers/c1-eyes-closed", "customers/c2-eyes-closed", "customers/c3-eyes-closed", "customers/c4-eyes-closed",
-     "customers/c5-eyes-closed", "customers/c6-eyes-closed"}};
-inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerEyesImpatient{
-    {"customers/c1-eyes-half", "customers/c2-eyes-half", "customers/c3-eyes-half", "customers/c4-eyes-half",
-     "customers/c5-eyes-half", "customers/c6-eyes-half"}};
-inline constexpr std::string_view kThief = "customers/thief";
-inline constexpr std::string_view kBoard = "customers/board";
-// Board icons of the hot dog kinds (HOTDOG, HOTDOG_YELLOW, HOTDOG_RED) and the coke.
-inline constexpr std::array<std::string_view, 3> kBoardHotDogs{
-    {"customers/board-hotdog", "customers/board-hotdog-yellow", "customers/board-hotdog-red"}};
-inline constexpr std::string_view kBoardCoke = "customers/board-coke";
-inline constexpr std::string_view kBoardPlate = "customers/board-plate";
-inline constexpr std::string_view kPatienceBack = "customers/patience-back";
-inline constexpr std::string_view kPatienceFill = "customers/patience-fill";  // white; tinted green/red
-// Coin piles left on the counter: small (up to 20 coins), large (more).
-inline constexpr std::string_view kCoinsSmall = "customers/coins-small";
-inline constexpr std::string_view kCoinsLarge = "customers/coins-large";
-
-// HUD
-inline constexpr std::string_view kGoldBar = "hud/gold-bar";
-inline constexpr std::string_view kCoinIcon = "hud/coin";
-inline constexpr std::string_view kStarEmpty = "hud/star-empty";
-inline constexpr std::string_view kStarFull = "hud/star-full";
-inline constexpr std::string_view kExpertStar = "hud/expert-star";
-inline constexpr std::string_view kFrame = "hud/frame";  // rounded counter frame behind gold, coins, timer
-inline constexpr std::string_view kTimerIcon = "hud/clock";
-inline constexpr std::string_view kPanel = "hud/panel";    // end-of-day and pause panels
-inline constexpr std::string_view kBanner = "hud/banner";  // day-start and goal ribbon
-inline constexpr std::string_view kButtonGreen = "hud/button-green";
-inline constexpr std::string_view kButtonOrange = "hud/button-orange";
-inline constexpr std::string_view kButtonRound = "hud/button-round";
-inline constexpr std::string_view kButtonGrey = "hud/button-grey";  // a button that takes no presses now
-inline constexpr std::string_view kIconPause = "hud/icon-pause";
-inline constexpr std::string_view kIconPlay = "hud/icon-play";
-inline constexpr std::string_view kIconRestart = "hud/icon-restart";
-inline constexpr std::string_view kIconMenu = "hud/icon-menu";
-inline constexpr std::string_view kIconNext = "hud/icon-next";
-inline constexpr std::string_view kIconUpgrade = "hud/icon-upgrade";
-inline constexpr std::string_view kIconTrophy = "hud/icon-trophy";
-inline constexpr std::string_view kBarBack = "hud/bar-back";  // end-of-day score bar
-inline constexpr std::string_view kBarFill = "hud/bar-fill";
-inline constexpr std::string_view kArrow = "hud/arrow";    // points down; turn it for other sides
-inline constexpr std::string_view kHand = "hud/hand";      // pointing hand of the tutorial
-inline constexpr std::string_view kBubble = "hud/bubble";  // tutorial message holder
-inline constexpr std::string_view kNotice = "hud/notice";  // gold and achievement notices
-inline constexpr std::string_view kWhistleIcon = "hud/whistle-icon";
-inline constexpr std::string_view kWhistleBlow = "hud/whistle-blow";
-
-// Effects
-inline constexpr std::string_view kSparkle = "fx/sparkle";
-inline constexpr std::string_view kCoinParticle = "fx/coin";
-inline constexpr std::string_view kSmoke = "fx/smoke";
-inline constexpr std::string_view kAngryPuff = "fx/angry-puff";
-inline constexpr std::string_view kAmountPlate = "fx/amount-plate";  // dark plate behind words over a pile
 }  // namespace pic
 
 }  // namespace sk::us_layout

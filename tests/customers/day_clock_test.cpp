@@ -4,7 +4,7 @@
 namespace sk::test {
 namespace {
 
-int seated(const UsCustomers& people) {
+int seated(const StandCustomers& people) {
     int n = 0;
     for (const Customer* c : people.customers) n += c->orderPlaced ? 1 : 0;
     return n;

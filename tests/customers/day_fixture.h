@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/canvas.h"
-#include "content/us/customers.h"
+#include "content/stand/customers.h"
 #include "content/us/stand.h"
 #include "core/BalanceData.h"
 #include "core/Coins.h"
@@ -42,7 +42,7 @@ protected:
 
     std::unique_ptr<Engine> engine;
     BalanceData balance = load_balance(default_balance_path());
-    UsCustomers people;
+    StandCustomers people;
     UsStand stand;
     UIManager* hud = nullptr;
     Label* timer = nullptr;
@@ -75,7 +75,7 @@ protected:
             GameObject& coinTarget = engine->create("CoinTarget");
             coinTarget.set_position({-7, 4.5f, 0});
             stand = build_us_stand(*engine, balance);
-            people = build_us_customers(*engine, balance, {timer, &coinTarget});
+            people = build_stand_customers(*engine, balance, {timer, &coinTarget});
             handler = people.handler;
             handler->stop = !arrivals;
         }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/us/hud.h"
+#include "content/stand/hud.h"
 #include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
@@ -67,7 +67,7 @@ protected:
             Engine::BuildScope scope(*engine);
             engine->create("LevelManager").add<LevelManager>().targetScore = targets;
             add_level_sounds(*engine);
-            hud = build_us_hud(*engine, balance);
+            hud = build_stand_hud(*engine, balance);
         }
         ui = hud.ui;
         frames(1);
@@ -156,7 +156,7 @@ protected:
     BalanceData balance = load_balance(default_balance_path());
     ScriptedHost* host = nullptr;
     std::unique_ptr<Engine> engine;
-    UsHud hud;
+    StandHud hud;
     UIManager* ui = nullptr;
     std::vector<int> loaded;  // the other scenes asked for, in order
 };

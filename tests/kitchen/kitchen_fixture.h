@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/canvas.h"
-#include "content/us/customers.h"
+#include "content/stand/customers.h"
 #include "content/us/layout.h"
 #include "content/us/stand.h"
 #include "core/Customer.h"
@@ -52,7 +52,7 @@ protected:
     UIManager* hud = nullptr;
     Label* coinsLabel = nullptr;
     GameObject* notice = nullptr;
-    UsCustomers people;
+    StandCustomers people;
 
     void SetUp() override {
         reset_shared_state();
@@ -92,7 +92,7 @@ protected:
             hud->dustbin_textparent = stand.dustbinTextParent;
             hud->dustbin_text = stand.dustbinText;
             hud->dustbintextintialposition = stand.dustbinTextInitialPosition;
-            if (s.people) people = build_us_customers(*engine, balance);
+            if (s.people) people = build_stand_customers(*engine, balance);
         }
         frames(2);
         // The bare HUD has no banner to type: the tests decide when the day and its popups run.

@@ -13,7 +13,7 @@ class Label;
 class TutorialPanel;
 class UIManager;
 
-struct UsHud {
+struct StandHud {
     GameObject* canvas = nullptr;  // "HUD": the canvas root carrying the UIManager
     UIManager* ui = nullptr;
     Label* timerText = nullptr;        // the day clock; the customer handler writes it
@@ -26,6 +26,6 @@ struct UsHud {
 
 // Builds the HUD's objects inside the caller's build scope; the UIManager starts the day-start
 // banner when the scope closes.
-UsHud build_us_hud(Engine& e, const BalanceData& balance);
+StandHud build_stand_hud(Engine& e, const BalanceData& balance);
 
 }  // namespace sk

@@ -1,15 +1,15 @@
 // The panels that cover the whole play: pause, the loading bars (to the menu, to the
 // achievements) and the white flash of a panel opening.
-#include "content/us/hud_parts.h"
+#include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/LoadingBar.h"
 #include "core/UIManager.h"
 #include "menu/Pause.h"
 #include "platform/engine.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
-namespace pic = us_layout::pic;
+namespace pic = stand_layout::pic;
 
 namespace {
 
@@ -35,7 +35,7 @@ GameObject& make_loading_screen(Engine& e, std::string_view name, GameObject& pa
 
 }  // namespace
 
-void build_covering_panels(Engine& e, UsHud& hud) {
+void build_covering_panels(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
     Ref<UIManager> link = &ui;
 
@@ -80,4 +80,4 @@ void build_covering_panels(Engine& e, UsHud& hud) {
     ui.fadePanel = &fade;
 }
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

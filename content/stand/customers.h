@@ -17,12 +17,12 @@ class GameObject;
 class Label;
 class Thief;
 
-struct UsCustomerLinks {
+struct StandCustomerLinks {
     Label* timerText = nullptr;     // the HUD's day clock label
     GameObject* uiCoins = nullptr;  // the HUD's coin icon, where collected piles fly
 };
 
-struct UsCustomers {
+struct StandCustomers {
     GameObject* root = nullptr;  // "Customers": everything below is built here
     CustomerHandler* handler = nullptr;
     Thief* thief = nullptr;
@@ -32,6 +32,6 @@ struct UsCustomers {
 
 // Builds the objects under one root. Links may be null and set afterwards on the components
 // (`handler->timerText`, each pile's `uiCoins`) before the build scope closes.
-UsCustomers build_us_customers(Engine& e, const BalanceData& balance, const UsCustomerLinks& links = {});
+StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links = {});
 
 }  // namespace sk

@@ -2,8 +2,8 @@
 // boxes, the grill, the plates, the coin piles, the dustbin and the special items) and one on the
 // canvas (it points up at the gold and coin counters). Each anchor is where the holder goes for
 // one step; the world holder's origin is the tip of its arrow, its bubble floats above.
-#include "content/us/hud_parts.h"
-#include "content/us/layout.h"
+#include "content/stand/hud_parts.h"
+#include "content/stand/layout.h"
 #include "core/UIManager.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -13,10 +13,10 @@
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
-namespace L = us_layout;
-namespace pic = us_layout::pic;
+namespace L = stand_layout;
+namespace pic = stand_layout::pic;
 
 namespace {
 
@@ -49,7 +49,7 @@ GameObject& make_world_arrow(Engine& e, std::string_view name, GameObject& paren
     return holder;
 }
 
-TutorialPanel& build_world_holder(Engine& e, UsHud& hud) {
+TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     GameObject& holder = e.create("TutorialWorld", hud.world);
     auto& panel = holder.add<TutorialPanel>();
     GameObject& bubble = e.create("Bubble", &holder);
@@ -66,31 +66,20 @@ TutorialPanel& build_world_holder(Engine& e, UsHud& hud) {
     auto& keep = bubble.add<KeepOnScreen>();
     keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
     keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge
-    keep.lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + kWorldBubble.y / 2 + 0.05f;  // above the plates
     panel.popupMessage3D = &words;
     panel.childObject = &bubble;
     panel.myScale = &add_pop(bubble);
     panel.downArrowObject = &make_world_arrow(e, "DownArrow", holder, false);
     panel.upArrowObject = &make_world_arrow(e, "UpArrow", holder, true);
 
-    // Anchors: the arrow tip just above each thing to touch.
+    // Anchors of what every stand has: the arrow tip just above each thing to touch. The stand's
+    // own scene adds the anchors of its kitchen.
     const Vec3 up{0, 0.1f, 0};
-    panel.posbunStack = L::kBunBoxPos + Vec3{0, L::kBunBoxSize.y / 2, 0} + up;
-    panel.posTikkiStack = L::kSausageBoxPos + Vec3{0, L::kSausageBoxSize.y / 2, 0} + up;
-    panel.posTikki = L::kGrillPlacePos[0] + Vec3{0, L::kSausageSize.y / 2, 0} + up;
-    panel.posBun = L::kPlatePos[0] + L::kBunOnPlateOffset + Vec3{0, L::kBunSize.y / 2, 0} + up;
     panel.positionPickCoins = L::kCoinPiles[1] + Vec3{0, L::kCoinPileSize.y / 2, 0};  // the stand writes the real pile
     panel.posCoins = Vec3{hud.coinTarget->local_position().x, L::kHudStripBottom - 0.2f, 0};
     panel.posGold = Vec3{-560.0f / 108.0f, L::kHudStripBottom - 0.2f, 0};
-    panel.posSauce = (L::kRedSaucePos + L::kYellowSaucePos) * 0.5f + Vec3{0, L::kSauceBottleSize.y / 2, 0} + up;
-    // The coke step points at the bottles' places, its arrow at the crate to tap.
-    panel.posCoke = L::kCokePlacePos[1] + Vec3{0, 0.9f, 0};
-    const Vec3 crateTop = L::kCokeCratePos + Vec3{0, L::kCokeCrateSize.y / 2, 0} + up;
-    panel.posArrowOnCoke = crateTop - panel.posCoke;
-    panel.posDustBin = L::kDustbinPos + Vec3{0, L::kDustbinSize.y / 2, 0} + up;
     panel.noArrow = Vec3{0, 0.6f, 0};
     panel.posWhistle = L::kWhistlePos + Vec3{0, L::kWhistleSize.y / 2, 0} + up;
-    panel.posCake = L::kCupcakePos + Vec3{0, L::kCupcakeSize.y / 2, 0} + up;
     // The bell and the radio sit in the top corners: the bubble stays lower and inwards, the
     // arrow reaches out to them.
     panel.posBell = Vec3{4.6f, 1.6f, 0};
@@ -119,7 +108,7 @@ GameObject& make_canvas_arrow(Engine& e, std::string_view name, GameObject& bubb
     return holder;
 }
 
-TutorialPanel& build_canvas_holder(Engine& e, UsHud& hud) {
+TutorialPanel& build_canvas_holder(Engine& e, StandHud& hud) {
     GameObject& holder = make_element(e, "TutorialCanvas", *hud.canvas, {0, 0}, {10, 10});
     auto& panel = holder.add<TutorialPanel>();
     panel.inCanvas = true;
@@ -138,27 +127,18 @@ TutorialPanel& build_canvas_holder(Engine& e, UsHud& hud) {
     panel.posCoins = Vec3{-220, underCounters, 0};
     panel.posGold = Vec3{-560, underCounters, 0};
     panel.noArrow = Vec3{0, 100, 0};
-    // Steps about the stand, should they be shown on the canvas: the same places as the world's.
-    const Vec3 rise{0, 200, 0};
-    panel.posbunStack = canvas_of_world(L::kBunBoxPos) + rise;
-    panel.posTikkiStack = canvas_of_world(L::kSausageBoxPos) + rise;
-    panel.posSauce = canvas_of_world(L::kRedSaucePos) + rise;
-    panel.posTikki = canvas_of_world(L::kGrillPlacePos[0]) + rise;
-    panel.posBun = canvas_of_world(L::kPlatePos[0]) + rise;
-    panel.positionPickCoins = canvas_of_world(L::kCoinPiles[1]) + rise;
-    panel.posCoke = canvas_of_world(L::kCokeCratePos) + rise;
-    panel.posDustBin = canvas_of_world(L::kDustbinPos) + rise;
+    panel.positionPickCoins = canvas_of_world(L::kCoinPiles[1]) + Vec3{0, 200, 0};
     holder.set_active(false);
     return panel;
 }
 
 }  // namespace
 
-void build_tutorial_holders(Engine& e, UsHud& hud) {
+void build_tutorial_holders(Engine& e, StandHud& hud) {
     hud.tutorialPanelCanvas = &build_canvas_holder(e, hud);
     hud.tutorialPanelBg = &build_world_holder(e, hud);
     hud.ui->tutorialPanelCanvas = hud.tutorialPanelCanvas;
     hud.ui->tutorialPanelBg = hud.tutorialPanelBg;
 }
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

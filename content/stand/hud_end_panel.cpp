@@ -2,7 +2,7 @@
 // with the expert star, and the buttons (next, restart, menu, upgrades, achievements, double).
 #include <string>
 
-#include "content/us/hud_parts.h"
+#include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
@@ -12,9 +12,9 @@
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
-namespace pic = us_layout::pic;
+namespace pic = stand_layout::pic;
 
 namespace {
 
@@ -99,7 +99,7 @@ void grey_when_locked(Button& b) {
 
 }  // namespace
 
-void build_end_panel(Engine& e, UsHud& hud) {
+void build_end_panel(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
     GameObject& end = make_cover(e, "GameOverPanel", *hud.canvas, kDim);
     ui.gameOverPanel = &end;
@@ -209,4 +209,4 @@ void build_end_panel(Engine& e, UsHud& hud) {
     end.set_active(false);
 }
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "content/canvas.h"
-#include "content/us/hud.h"
+#include "content/stand/hud.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
 // House colours of the HUD.
 inline constexpr Rgba kInk = rgb(0x4A2412);  // dark brown text on cream
@@ -29,11 +29,11 @@ Button& make_caption_button(Engine& e, std::string_view name, GameObject& parent
 // A full-screen element that takes every touch, so the world beneath is covered.
 GameObject& make_cover(Engine& e, std::string_view name, GameObject& parent, Rgba color);
 
-void build_counters(Engine& e, UsHud& hud);
-void build_banners(Engine& e, UsHud& hud);
-void build_end_panel(Engine& e, UsHud& hud);
-void build_covering_panels(Engine& e, UsHud& hud);
-void build_notices(Engine& e, UsHud& hud);
-void build_tutorial_holders(Engine& e, UsHud& hud);
+void build_counters(Engine& e, StandHud& hud);
+void build_banners(Engine& e, StandHud& hud);
+void build_end_panel(Engine& e, StandHud& hud);
+void build_covering_panels(Engine& e, StandHud& hud);
+void build_notices(Engine& e, StandHud& hud);
+void build_tutorial_holders(Engine& e, StandHud& hud);
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

@@ -1,8 +1,8 @@
-#include "content/us/hud.h"
+#include "content/stand/hud.h"
 
 #include <spdlog/spdlog.h>
 
-#include "content/us/hud_parts.h"
+#include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
@@ -10,7 +10,7 @@
 
 namespace sk {
 
-namespace us_hud {
+namespace stand_hud {
 
 float fitting_font(Engine& e, std::string_view text, float font_px, Vec2 box) {
     const std::string s(text);
@@ -48,21 +48,21 @@ GameObject& make_cover(Engine& e, std::string_view name, GameObject& parent, Rgb
     return o;
 }
 
-}  // namespace us_hud
+}  // namespace stand_hud
 
-UsHud build_us_hud(Engine& e, const BalanceData& balance) {
-    UsHud hud;
+StandHud build_stand_hud(Engine& e, const BalanceData& balance) {
+    StandHud hud;
     hud.canvas = &make_canvas(e, "HUD", 10);
     hud.world = &e.create("HudWorld");
     hud.ui = &hud.canvas->add<UIManager>();
-    hud.ui->starSprite = us_layout::pic::kExpertStar;
+    hud.ui->starSprite = stand_layout::pic::kExpertStar;
     hud.ui->coinIncreaseSpeed = balance.us.coinIncreaseSpeed;
-    us_hud::build_counters(e, hud);
-    us_hud::build_banners(e, hud);
-    us_hud::build_notices(e, hud);
-    us_hud::build_end_panel(e, hud);
-    us_hud::build_tutorial_holders(e, hud);
-    us_hud::build_covering_panels(e, hud);  // last: they cover everything above
+    stand_hud::build_counters(e, hud);
+    stand_hud::build_banners(e, hud);
+    stand_hud::build_notices(e, hud);
+    stand_hud::build_end_panel(e, hud);
+    stand_hud::build_tutorial_holders(e, hud);
+    stand_hud::build_covering_panels(e, hud);  // last: they cover everything above
     return hud;
 }
 

@@ -1,4 +1,4 @@
-#include "content/us/customers.h"
+#include "content/stand/customers.h"
 
 #include <string>
 
@@ -19,9 +19,9 @@
 
 namespace sk {
 
-namespace L = us_layout;
-namespace O = us_layout::order;
-namespace P = us_layout::pic;
+namespace L = stand_layout;
+namespace O = stand_layout::order;
+namespace P = stand_layout::pic;
 
 namespace {
 
@@ -234,8 +234,8 @@ Coins& build_pile(Engine& e, GameObject& parent, int place, GameObject* uiCoins)
 
 }  // namespace
 
-UsCustomers build_us_customers(Engine& e, const BalanceData& balance, const UsCustomerLinks& links) {
-    UsCustomers out;
+StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links) {
+    StandCustomers out;
     GameObject& root = e.create("Customers");
     out.root = &root;
 

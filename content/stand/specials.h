@@ -1,5 +1,6 @@
 #pragma once
-// The US stand's special items, found through the stand controller under `stand_root`.
+// The special items a stand shows (bell, radio, whistle, handcuffs), found through the stand
+// controller under `stand_root`, get their behaviour and their places.
 namespace sk {
 
 class Engine;

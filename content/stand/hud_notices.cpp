@@ -1,5 +1,5 @@
 // The short notices over the play: a gold bar earned by perfect service, an achievement reached.
-#include "content/us/hud_parts.h"
+#include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
@@ -7,14 +7,14 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
 namespace {
 
 // The notice picture has its own stars at both ends; the line sits between them.
 GameObject& make_notice(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view text) {
     GameObject& n = make_element(e, name, parent, pos, {560, 112});
-    add_image(n, us_layout::pic::kNotice);
+    add_image(n, stand_layout::pic::kNotice);
     GameObject& line = make_element(e, "Text", n, {0, 2}, {400, 80});
     add_fitting_label(e, line, text, text, 44, kGoldText);
     auto& pop = n.add<Tween>();
@@ -31,10 +31,10 @@ GameObject& make_notice(Engine& e, std::string_view name, GameObject& parent, Ve
 
 }  // namespace
 
-void build_notices(Engine& e, UsHud& hud) {
+void build_notices(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
     ui.gold_Collected = &make_notice(e, "GoldCollected", *hud.canvas, {-500, 360}, "五次完美服务：金条 +1");
     ui.achievment_text = &make_notice(e, "AchievementText", *hud.canvas, {500, 360}, "达成新成就，快去领奖!");
 }
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

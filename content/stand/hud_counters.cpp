@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/us/hud_parts.h"
+#include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/CustomerHandler.h"
 #include "core/PlayOnShow.h"
@@ -15,9 +15,9 @@
 #include "platform/tween.h"
 #include "specials/AutoType.h"
 
-namespace sk::us_hud {
+namespace sk::stand_hud {
 
-namespace pic = us_layout::pic;
+namespace pic = stand_layout::pic;
 
 namespace {
 
@@ -82,7 +82,7 @@ Label& make_counter(Engine& e, std::string_view name, GameObject& parent, Vec2 p
 
 }  // namespace
 
-void build_counters(Engine& e, UsHud& hud) {
+void build_counters(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
     GameObject& panel = make_element(e, "UIPanel", *hud.canvas, {0, 0}, {1920, 1080});
     ui.uiPanel = &panel;
@@ -137,7 +137,7 @@ void build_counters(Engine& e, UsHud& hud) {
     });
 }
 
-void build_banners(Engine& e, UsHud& hud) {
+void build_banners(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
     // The day-start banner widens from narrow to full, then the target is typed on it.
     GameObject& banner = make_element(e, "StartBanner", *hud.canvas, {0, 80}, {200, 210});
@@ -168,4 +168,4 @@ void build_banners(Engine& e, UsHud& hud) {
     ui.goalMet = &goal;
 }
 
-}  // namespace sk::us_hud
+}  // namespace sk::stand_hud

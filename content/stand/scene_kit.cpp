@@ -1,0 +1,119 @@
+#include "content/stand/scene_kit.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "content/canvas.h"
+#include "content/stand/layout.h"
+#include "core/LevelManager.h"
+#include "core/PlayOnShow.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace sk {
+
+namespace L = stand_layout;
+
+namespace {
+
+// The thief warning: shown by the thief when it first comes after handcuffs were bought. It
+// does not block the stand (the player has to be free to tap the thief) and fades by itself.
+class ThiefWarning final : public Component {
+public:
+    float showSeconds = 5;
+    void on_enable() override {
+        cancel_invoke("Hide");
+        invoke("Hide", showSeconds);
+    }
+    void Hide() { game_object().set_active(false); }
+    std::span<const InvokeBinding> invoke_table() const override {
+        static constexpr InvokeBinding table[] = {SK_INVOKABLE(ThiefWarning, Hide)};
+        return table;
+    }
+};
+
+// The frame a scene is built in is drawn before its objects have started, so the stand would show
+// for one frame as built, before it puts away what this day does not sell and unlocks what the
+// player has bought. A curtain in the loading screen's colour covers that frame and goes at the
+// first update, when everything has started.
+class FirstFrameCurtain final : public Component {
+public:
+    void update() override { engine().destroy(game_object()); }
+};
+
+}  // namespace
+
+void keep_country_level(std::string_view country, int firstLevel) {
+    if (LevelManager::country_of(LevelManager::levelNo) == country) return;
+    spdlog::warn("the {} stand opened with level {}, which is not one of its levels: playing level {}", country,
+                 LevelManager::levelNo, firstLevel);
+    LevelManager::levelNo = firstLevel;
+}
+
+void add_level_state(Engine& e, const BalanceData& balance) {
+    auto& level = e.create("LevelManager").add<LevelManager>();
+    level.targetScore = balance.targets;
+    // The HUD works the expert score out from the target; the list is kept for readers of it.
+    level.expertScore.reserve(balance.targets.size());
+    for (const std::int32_t t : balance.targets)
+        level.expertScore.push_back(static_cast<std::int32_t>(std::ceil(static_cast<double>(t) * 1.5)));
+}
+
+void add_street(Engine& e, std::string_view backdropPicture, std::string_view counterPicture) {
+    GameObject& street = e.create("Street");
+    GameObject& backdrop = e.create("Backdrop", &street);
+    backdrop.set_local_position(L::kBackdropPos);
+    auto& sky = backdrop.add<SpriteRenderer>(backdropPicture);
+    sky.size = L::kBackdropSize;
+    sky.order = L::order::kBackdrop;
+
+    GameObject& counter = e.create("Counter", &street);
+    counter.set_local_position(L::kCounterPos);
+    auto& ledge = counter.add<SpriteRenderer>(counterPicture);
+    ledge.size = L::kCounterSize;
+    ledge.order = L::order::kCounter;
+}
+
+GameObject& add_thief_warning(Engine& e, GameObject& canvas) {
+    GameObject& panel = make_element(e, "TheifPanel", canvas, {0, 260}, {980, 200});
+    add_image(panel, L::pic::kBubble);
+    GameObject& text = make_element(e, "Text", panel, {0, 12}, {900, 150});
+    add_label(text, "小偷来偷硬币了！\n点一下小偷，用手铐抓住他。", 48, rgb(0x3B1E17));
+    auto& pop = panel.add<Tween>();
+    pop.kind = Tween::Kind::Scale;
+    pop.ease = Tween::Ease::Back;
+    pop.from = {0.3f, 0.3f, 1};
+    pop.duration = 0.3f;
+    auto& show = panel.add<PlayOnShow>();
+    show.tween = &pop;
+    show.sound = &panel.add<AudioSource>("pop");
+    panel.add<ThiefWarning>();
+    panel.set_active(false);
+    return panel;
+}
+
+
+void add_first_frame_curtain(Engine& e) {
+    GameObject& curtain = make_canvas(e, "Curtain", 1000);
+    GameObject& cover = make_element(e, "Cover", curtain, {0, 0}, {1920, 1080});
+    add_image(cover, "", rgb(0x3B1E17));
+    curtain.add<FirstFrameCurtain>();
+}
+
+// Every button of the day (HUD, panels, offers) clicks when pressed. The hook is the engine's one
+// for all buttons; it follows this scene's own source, so it goes quiet when the scene goes.
+void add_button_click(Engine& e) {
+    GameObject& o = e.create("ButtonClick");
+    Ref<AudioSource> click = &o.add<AudioSource>("button");
+    Button::on_any_click = [click](Button&) {
+        if (click) click->play();
+    };
+}
+
+}  // namespace sk
