@@ -122,6 +122,7 @@ int app_main(int argc, char** argv) {
     services.audio = make_audio_device(!o.headless);
     StoreOpenResult store = open_pref_store(store_path(o), o.fresh && !o.store.empty());
     services.store = std::move(store.store);
+    if (o.clock) services.clock = std::make_unique<FixedClock>(*o.clock);
     services.seed = o.seed_given ? o.seed : (o.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
     const std::uint64_t seed = services.seed;
 

@@ -114,6 +114,14 @@ const std::vector<Spec>& specs() {
              o.fresh = true;
              return std::string();
          }},
+        {"--clock", "TIME",
+         "the local date and time the game reads all run, as \"YYYY/MM/DD HH:MM:SS\" (the daily gifts count "
+         "calendar days; default: the device's clock)",
+         [](Options& o, const std::string& v) {
+             o.clock = parse_date_time(v);
+             if (!o.clock) return fmt::format("--clock needs a date and time as YYYY/MM/DD HH:MM:SS, got '{}'", v);
+             return std::string();
+         }},
         {"--channel", "NAME", "the app store the host reports (default: desktop; e.g. oppo, vivo, huawei)",
          [](Options& o, const std::string& v) {
              o.host.channel = v;

@@ -5,7 +5,7 @@
 
 #include "core/Coins.h"
 #include "core/CustomerHandler.h"
-#include "core/Milestone.h"
+#include "core/CountAchievement.h"
 #include "kitchen/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
@@ -35,17 +35,12 @@ std::span<const InvokeBinding> Customer::invoke_table() const {
     static constexpr InvokeBinding table[] = {
         SK_INVOKABLE(Customer, GoldAdd),
         SK_INVOKABLE(Customer, Gold_Deactive),
-        SK_INVOKABLE(Customer, Stopa),
     };
     return table;
 }
 
 void Customer::start() {
-    PrefStore& store = engine().store();
-    if (UIManager* hud = UIManager::_instance.get()) {
-        hud->n_Customer_served = store.get_int("CustomerServed", 0);
-        hud->n_Perfect_achieved = store.get_int("Perfectachieved", 0);
-    }
+    const PrefStore& store = engine().store();
     if (plateOfEatableOrder) scaleOfEatableOrder = plateOfEatableOrder->local_scale();
     if (drinkingOrder) scaleOfDrinkableOrder = drinkingOrder->local_scale();
     if (fries && LevelManager::levelNo > 30) scaleOfFries = fries->local_scale();
@@ -218,17 +213,13 @@ Task Customer::MoveToPosition(Vec3 finalPos, bool toOrder) {
 void Customer::Departure() {
     orderPlaced = false;
     PrefStore& store = engine().store();
-    UIManager* hud = UIManager::_instance.get();
     CustomerHandler* handler = CustomerHandler::_instance.get();
     if (!myOrder.empty()) {
         Stand::noOfPerfects = 0;  // patience ran out
     } else {
-        const std::int32_t served = (hud ? hud->n_Customer_served : store.get_int("CustomerServed", 0)) + 1;
-        if (hud) hud->n_Customer_served = served;
-        store.set_int("CustomerServed", served);
-        if (served >= 1000 && store.get_int("CustomerLevel3", 0) == 0)
+        // The thousandth customer also brings five gold bars at once, besides the reward to claim.
+        if (CountAchievement(engine(), Statistic::Customers) & 0b100)
             MenuManager::set_golds(store, MenuManager::golds(store) + 5, engine().random());
-        ReachMilestones(served, {"CustomerLevel1", "CustomerLevel2", "CustomerLevel3"}, kCustomerMilestones);
         set_picture(myFacialExpression, expressions[0]);
     }
 
@@ -308,10 +299,7 @@ void Customer::PayOrWalkOff() {
 
     if (perfect) {
         Stand::noOfPerfects += 1;
-        const std::int32_t perfects = (hud ? hud->n_Perfect_achieved : store.get_int("Perfectachieved", 0)) + 1;
-        if (hud) hud->n_Perfect_achieved = perfects;
-        store.set_int("Perfectachieved", perfects);
-        ReachMilestones(perfects, {"PerfectLevel1", "PerfectLevel2", "PerfectLevel3"}, kServedMilestones);
+        CountAchievement(engine(), Statistic::Perfects);
         if (Stand::noOfPerfects >= 5) {
             // Five perfect services in a row earn a gold bar.
             if (hud && hud->gold_Collected) {
@@ -330,14 +318,6 @@ void Customer::PayOrWalkOff() {
     if (pile->addValue) pile->addValue->set_text("+" + std::to_string(coinsSpent));
 }
 
-void Customer::ReachMilestones(std::int32_t count, const std::array<std::string_view, 3>& keys,
-                               const std::array<int, 3>& at) {
-    if (reach_milestones(engine().store(), count, keys, at) == 0) return;
-    if (UIManager* hud = UIManager::_instance.get(); hud && hud->achievment_text)
-        hud->achievment_text->set_active(true);
-    invoke("Stopa", 4);
-}
-
 void Customer::GoldAdd() {
     PrefStore& store = engine().store();
     const std::int32_t golds = MenuManager::golds(store) + 1;
@@ -349,11 +329,6 @@ void Customer::GoldAdd() {
 
 void Customer::Gold_Deactive() {
     if (UIManager* hud = UIManager::_instance.get(); hud && hud->gold_Collected) hud->gold_Collected->set_active(false);
-}
-
-void Customer::Stopa() {
-    if (UIManager* hud = UIManager::_instance.get(); hud && hud->achievment_text)
-        hud->achievment_text->set_active(false);
 }
 
 }  // namespace sk

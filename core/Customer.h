@@ -108,7 +108,6 @@ public:
     Task Angry_effect();
     void GoldAdd();
     void Gold_Deactive();
-    void Stopa();
 
     // The delivery of one served item (see Serving.h). Returns what happened.
     ServingResult Serve(const Serving& item);
@@ -129,7 +128,6 @@ private:
     void AddOrder(Orders o);
     void SetWalkOrders(bool walking);
     bool currentStandTutorialEnd() const;
-    void ReachMilestones(std::int32_t count, const std::array<std::string_view, 3>& keys, const std::array<int, 3>& at);
 };
 
 }  // namespace sk

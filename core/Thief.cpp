@@ -5,7 +5,7 @@
 #include "core/Coins.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/Milestone.h"
+#include "core/CountAchievement.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/Stand.h"
@@ -30,7 +30,6 @@ std::span<const InvokeBinding> Thief::invoke_table() const {
         SK_INVOKABLE(Thief, Condition),
         SK_INVOKABLE(Thief, bringThiefIn),
         SK_INVOKABLE(Thief, bringThiefAgain),
-        SK_INVOKABLE(Thief, Stopa),
     };
     return table;
 }
@@ -38,7 +37,6 @@ std::span<const InvokeBinding> Thief::invoke_table() const {
 void Thief::awake() { _instance = this; }
 
 void Thief::start() {
-    if (UIManager* hud = UIManager::_instance.get()) hud->n_Thieves_caught = engine().store().get_int("ThiefCaught", 0);
     invoke_repeating("Condition", 1, 1);
 }
 
@@ -73,10 +71,6 @@ void Thief::bringThiefAgain() {
     if (UIManager* hud = UIManager::_instance.get()) hud->Handcuff();
 }
 
-void Thief::Stopa() {
-    if (UIManager* hud = UIManager::_instance.get(); hud && hud->achievment_text)
-        hud->achievment_text->set_active(false);
-}
 
 Task Thief::MoveToPosition(Vec3 finalPos) {
     GameObject& o = game_object();
@@ -111,13 +105,7 @@ void Thief::on_touch_down() {
     PrefStore& store = engine().store();
     UIManager* hud = UIManager::_instance.get();
 
-    const std::int32_t caught = (hud ? hud->n_Thieves_caught : store.get_int("ThiefCaught", 0)) + 1;
-    if (hud) hud->n_Thieves_caught = caught;
-    store.set_int("ThiefCaught", caught);
-    if (reach_milestones(store, caught, {"ThiefLevel1", "ThiefLevel2", "ThiefLevel3"}) != 0) {
-        if (hud && hud->achievment_text) hud->achievment_text->set_active(true);
-        invoke("Stopa", 4);
-    }
+    CountAchievement(engine(), Statistic::Thieves);
 
     if (CustomerHandler* handler = CustomerHandler::_instance.get())
         game_object().set_position(handler->customerEndPosition);

@@ -30,7 +30,6 @@ public:
     void Condition();
     void bringThiefIn();
     void bringThiefAgain();
-    void Stopa();
     Task MoveToPosition(Vec3 finalPos);
 
     static void reset_shared() { _instance.reset(); }

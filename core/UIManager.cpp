@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/Achievements.h"
 #include "core/LevelManager.h"
 #include "core/LoadingBar.h"
 #include "core/progress/FirstRunDefaults.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr float kBannerFullWidth = 1100;
 constexpr float kBannerStep = 50;
+constexpr double kAchievementNoticeSeconds = 4;
 
 void show(const Ref<GameObject>& o, bool on) {
     if (o) o->set_active(on);
@@ -50,6 +52,7 @@ std::span<const InvokeBinding> UIManager::invoke_table() const {
         SK_INVOKABLE(UIManager, gameoversoundf),
         SK_INVOKABLE(UIManager, WhistleInitialpos),
         SK_INVOKABLE(UIManager, FadeInOff),
+        SK_INVOKABLE(UIManager, Stopa),
     };
     return table;
 }
@@ -66,6 +69,10 @@ void UIManager::awake() {
     write_first_run_defaults(store, engine().random(), FirstRunVariant::LevelScene);
     if (goldText) goldText->set_text(std::to_string(MenuManager::golds(store)));
     if (coinsText) coinsText->set_text("0");
+    for (std::size_t i = 0; i < kStatistics; ++i) {
+        const StatisticKeys& keys = statistic_keys(static_cast<Statistic>(i));
+        this->*keys.hudCounter = store.get_int(keys.count, 0);
+    }
     AdMander::register_reward_handler<UIManager>("UIManager", "DoubleRewardCallBack", &UIManager::DoubleRewardCallBack);
     start_task("ShowTarget", ShowTarget());
 }
@@ -381,6 +388,15 @@ void UIManager::WhistleInitialpos() {
     if (whistle) whistle->set_local_scale(whistleinitposition);
     show(blow, false);
 }
+
+void UIManager::ShowAchievementNotice() {
+    show(achievment_text, true);
+    // A second reach while the notice shows keeps it up for the full time again.
+    cancel_invoke("Stopa");
+    invoke("Stopa", kAchievementNoticeSeconds);
+}
+
+void UIManager::Stopa() { show(achievment_text, false); }
 
 // ---- Panels --------------------------------------------------------------------------------------
 

@@ -119,6 +119,11 @@ public:
     void FadeInOff();
     void WhistleInitialpos();
 
+    // The achievement-reached notice: shown for four seconds after the latest reach, then
+    // hidden by `Stopa`.
+    void ShowAchievementNotice();
+    void Stopa();
+
     // Panels a level can open.
     void Insufficinetcoin();
     void Insufficinetgold();

@@ -13,7 +13,7 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
-#include "kitchen/ServedCounter.h"
+#include "core/CountAchievement.h"
 #include "kitchen/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -57,15 +57,9 @@ bool holds_a_hot_dog(const Customer& c) {
 
 }  // namespace
 
-std::span<const InvokeBinding> HotDog::invoke_table() const {
-    static constexpr InvokeBinding table[] = {SK_INVOKABLE(HotDog, Stopa)};
-    return table;
-}
-
 void HotDog::start() {
     _instance = this;
     passPanel = false;
-    if (UIManager* hud = UIManager::_instance.get()) hud->n_Hotdogs_served = engine().store().get_int("hotdogServed");
     myLocalScale = game_object().local_scale();
     myOriginalPos = game_object().position();
     if (const BoxCollider* box = game_object().get<BoxCollider>()) colliderSize = {box->size.x, box->size.y, 1};
@@ -225,8 +219,7 @@ void HotDog::ThrowAway() {
 void HotDog::ServeCustomer() {
     US_Manager* us = US_Manager::_instance.get();
     UIManager* hud = UIManager::_instance.get();
-    CountServed(*this, hud ? &hud->n_Hotdogs_served : nullptr, "hotdogServed",
-                {"hotdogLevel1", "hotdogLevel2", "hotdogLevel3"});
+    CountAchievement(engine(), Statistic::Hotdogs);
     if (us) us->clickedHotDog = false;
     LevelSoundManager::play(&LevelSoundManager::customerEat);
 
@@ -254,7 +247,5 @@ void HotDog::ServeCustomer() {
     item.clearsEatableKind = true;
     wrongOrderGiven = customer->Serve(item).wrongKind;
 }
-
-void HotDog::Stopa() { HideMilestoneNotice(); }
 
 }  // namespace sk

@@ -55,11 +55,6 @@ public:
     // Serve to `customer`, or throw away when `otherObject` is the dustbin.
     void ClickedDestination();
     void MoveToPosition();
-    // Hides the HUD's milestone notice.
-    void Stopa();
-
-    std::span<const InvokeBinding> invoke_table() const override;
-
     static void reset_shared() { _instance.reset(); }
 
 private:

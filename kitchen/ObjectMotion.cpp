@@ -11,7 +11,7 @@
 #include "kitchen/Finger.h"
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
-#include "kitchen/ServedCounter.h"
+#include "core/CountAchievement.h"
 #include "kitchen/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
@@ -41,11 +41,6 @@ bool any_stand_tutorial_over() { return US_Manager::tutorialEnd; }
 
 }  // namespace
 
-std::span<const InvokeBinding> ObjectMotion::invoke_table() const {
-    static constexpr InvokeBinding table[] = {SK_INVOKABLE(ObjectMotion, Stopa)};
-    return table;
-}
-
 BoxCollider* ObjectMotion::collider() const { return game_object().get<BoxCollider>(); }
 
 Vec3 ObjectMotion::finger_world() const { return finger_at_depth_of(*this); }
@@ -54,12 +49,6 @@ void ObjectMotion::start() {
     if (const BoxCollider* box = collider()) colliderSize = {box->size.x, box->size.y, 1};
     myOriginalPos = game_object().position();
     myLocalScale = game_object().local_scale();
-    if (UIManager* hud = UIManager::_instance.get()) {
-        const PrefStore& store = engine().store();
-        hud->n_Cokes_served = store.get_int("CokesServed");
-        hud->n_Noodles_served = store.get_int("NoodlesServed");
-        hud->n_French_fries_served = store.get_int("FrenchfriesServed");
-    }
 }
 
 void ObjectMotion::on_disable() {
@@ -228,11 +217,10 @@ void ObjectMotion::CokeReachedDestination() {
         return;
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
-    UIManager* hud = UIManager::_instance.get();
     US_Manager* us = US_Manager::_instance.get();
     const bool other = engine().random().range_int(0, 6) > 4;  // one time in six
     LevelSoundManager::play(other ? &LevelSoundManager::drink2 : &LevelSoundManager::drink);
-    CountServed(*this, hud ? &hud->n_Cokes_served : nullptr, "CokesServed", {"CokeLevel1", "CokeLevel2", "CokeLevel3"});
+    CountAchievement(engine(), Statistic::Cokes);
     if (us && us->cokesFilled > 0) --us->cokesFilled;
     if (myParentHolder) myParentHolder->available = true;
 
@@ -292,7 +280,5 @@ void ObjectMotion::CupCakeReachedDestination() {
         iAmSelected = false;
     }
 }
-
-void ObjectMotion::Stopa() { HideMilestoneNotice(); }
 
 }  // namespace sk

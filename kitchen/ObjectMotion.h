@@ -72,15 +72,10 @@ public:
     void ClickedDestination();
     // The return-home task; shows the highlight at home when selected and `showSelection`.
     void MoveToPosition(bool showSelection);
-    // Hides the HUD's milestone notice.
-    void Stopa();
-
     void CokeReachedDestination();
     void RedSauceReachedDestination();
     void YellowSauceReachedDestination();
     void CupCakeReachedDestination();
-
-    std::span<const InvokeBinding> invoke_table() const override;
 
 private:
     Task ReturnHome(bool showSelection);

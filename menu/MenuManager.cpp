@@ -100,8 +100,6 @@ void MenuManager::Exitpanel() {
 
 void MenuManager::GameExit() { report_click("GameExit"); }
 
-void MenuManager::DailyGifts() { OpenUnderMenu("DailyPanel"); }
-
 void MenuManager::GoldPanel() {
     if (GameObject* parent = game_object().parent())
         engine().instantiate("GoldPanel", parent);

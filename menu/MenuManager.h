@@ -63,7 +63,6 @@ public:
     void Achievments();
     void Exitpanel();
     void GameExit();
-    void DailyGifts();
     void GoldPanel();
     void GeneratePopupPanel();
 

@@ -1,29 +1,31 @@
 #pragma once
-// Local date and time, injectable so tests choose the day.
-#include <chrono>
+// The local date and time the game reads (the daily gifts count calendar days), injectable so
+// tests and scripts choose the day.
+#include "platform/date_time.h"
 
 namespace sk {
 
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::chrono::system_clock::time_point now() const = 0;
+    virtual DateTime now() const = 0;
 };
 
+// The device's own clock, in its time zone.
 class SystemClock final : public Clock {
 public:
-    std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
+    DateTime now() const override;
 };
 
+// A date and time that stays where it is set.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(std::chrono::system_clock::time_point t) : t_(t) {}
-    std::chrono::system_clock::time_point now() const override { return t_; }
-    void set(std::chrono::system_clock::time_point t) { t_ = t; }
-    void advance(std::chrono::seconds s) { t_ += s; }
+    explicit FixedClock(DateTime t = {}) : t_(t) {}
+    DateTime now() const override { return t_; }
+    void set(DateTime t) { t_ = t; }
 
 private:
-    std::chrono::system_clock::time_point t_;
+    DateTime t_;
 };
 
 }  // namespace sk

@@ -1,6 +1,7 @@
 // The menu's front page: the street, the title board, the cook, and the buttons around them.
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
+#include "core/PlayOnShow.h"
 #include "fx/SoundManager.h"
 #include "menu/Eyes.h"
 #include "menu/MenuBalances.h"
@@ -70,7 +71,11 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     hint.set_active(false);
     menu.achievment_hint = &hint;
     Button& gifts = labelled_button(e, "GiftsButton", page, {480, -220}, "menu/icon-gift", "每日礼物");
-    gifts.add_click([&menu] { menu.DailyGifts(); });
+    GameObject& new_day = make_element(e, "GiftHint", gifts.game_object(), {62, 62}, {68, 68});
+    add_image(new_day, "menu/badge");
+    new_day.add<Animator>();
+    new_day.add<PlayOnShow>().clip = "pulse";
+    new_day.set_active(false);
 
     auto& balances = page.add<MenuBalances>();
     balances.goldText = &balance(e, "Golds", page, {-770, 478}, "hud/gold-bar");
@@ -81,7 +86,7 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     Button& exit = icon_button(e, "ExitButton", page, {840, 470}, 120, "menu/icon-exit");
     exit.add_click([&menu] { menu.Exitpanel(); });
 
-    return {&help.game_object(), &cook};
+    return {&help.game_object(), &cook, &gifts, &new_day};
 }
 
 }  // namespace sk::menu_parts

@@ -5,6 +5,7 @@
 
 namespace sk {
 
+class DailyPanel;
 class MenuManager;
 class PopupPanel2;
 
@@ -13,6 +14,8 @@ namespace menu_parts {
 struct FrontPage {
     GameObject* help_button = nullptr;
     GameObject* cook = nullptr;
+    Button* gifts_button = nullptr;
+    GameObject* gifts_hint = nullptr;  // the new-day marker on the gifts button
 };
 // Backdrop, title, the cook and his blink, the play, shop, achievements, gifts, help, sound and
 // exit buttons, the balances and the achievements marker.
@@ -29,11 +32,15 @@ void build_help_panel(Engine& e, GameObject& root, GameObject& help_button, Game
 void build_channel_buttons(Engine& e, GameObject& root, MenuManager& menu);
 // The five-line popup, hidden.
 PopupPanel2& build_popup_panel2(Engine& e, GameObject& root);
+// The daily gifts panel (hidden) and its controller, which counts the day when the menu starts;
+// `hint` is its new-day marker.
+DailyPanel& build_daily_panel(Engine& e, GameObject& root, GameObject& hint);
 
 // Templates.
 void register_env_panel(Engine& e);
 void register_popups(Engine& e);
 void register_exit_panel(Engine& e);
+void register_achievements_panel(Engine& e);
 
 }  // namespace menu_parts
 }  // namespace sk

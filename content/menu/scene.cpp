@@ -3,6 +3,7 @@
 
 #include "content/menu/parts.h"
 #include "menu/AllScence.h"
+#include "menu/DailyPanel.h"
 #include "menu/ForExit.h"
 #include "menu/MenuManager.h"
 #include "menu/PopupPanel2.h"
@@ -24,6 +25,10 @@ void build_menu_scene(Engine& e) {
     menu.levelPanel = &build_level_panel(e, root, menu);
     menu.popupPanel2 = &build_popup_panel2(e, root);
     menu.loader2 = &build_achievements_bar(e, root);
+    Ref<DailyPanel> daily = &build_daily_panel(e, root, *front.gifts_hint);
+    front.gifts_button->add_click([daily] {
+        if (daily) daily->OpenPanel();
+    });
 
     GameObject& loading = build_loading_screen(e);
     menu.loader = &loading;
@@ -35,6 +40,7 @@ void register_menu_content(Engine& e) {
     menu_parts::register_env_panel(e);
     menu_parts::register_popups(e);
     menu_parts::register_exit_panel(e);
+    menu_parts::register_achievements_panel(e);
 }
 
 }  // namespace sk

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Milestone.h"
 #include "menu/MenuManager.h"
 
 namespace sk::test {

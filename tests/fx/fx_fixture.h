@@ -2,7 +2,6 @@
 // A headless engine on a real in-memory store with the silent audio device, stepped by hand.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "core/SharedState.h"
@@ -18,7 +17,7 @@ protected:
     FxTest() {
         reset_shared_state();
         EngineServices s = headless_services(1);
-        s.clock = std::make_unique<FixedClock>(std::chrono::system_clock::time_point{});
+        s.clock = std::make_unique<FixedClock>();
         engine = std::make_unique<Engine>(std::move(s));
     }
     ~FxTest() override {

@@ -5,7 +5,6 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +52,7 @@ private:
 
 inline EngineServices headless_services(std::unique_ptr<Host> host) {
     EngineServices s = sk::headless_services(11);
-    s.clock = std::make_unique<FixedClock>(std::chrono::system_clock::time_point{});
+    s.clock = std::make_unique<FixedClock>();
     s.host = std::move(host);
     return s;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The achievements panel itself: opened from the menu or from the end-of-day panel, it stops a
+// level's time while it is open and, when closed, goes back to where it was opened from.
+#include "platform/component.h"
+
+namespace sk {
+
+class AchievementsPanel final : public Component {
+public:
+    void awake() override;
+    void on_destroy() override;
+
+    // The close button: in the menu, back to the front page; in a level, back to the end-of-day
+    // panel.
+    void Close();
+
+private:
+    bool holdsTime_ = false;
+    void ReleaseTime();
+};
+
+}  // namespace sk
