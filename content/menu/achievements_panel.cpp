@@ -37,8 +37,8 @@ constexpr std::array<StatisticLook, kStatistics> kLooks{{
     {"Hotdogs", "menu/stat-hotdog", "售出热狗"},
 }};
 
-constexpr float kLineTop = 300, kLineStep = 88, kLineWidth = 1660, kLineHeight = 80;
-constexpr float kCellWidth = 420, kCellsLeft = -390;
+constexpr float kLineTop = 316, kLineStep = 87, kLineWidth = 1640, kLineHeight = 80;
+constexpr float kCellWidth = 410, kCellsLeft = -440;
 constexpr std::string_view kLongestProgress = "1000/1000";
 
 float cell_x(std::size_t tier) { return kCellsLeft + kCellWidth / 2 + kCellWidth * static_cast<float>(tier) + 10; }
@@ -55,23 +55,23 @@ AchievementChild& build_cell(Engine& e, GameObject& line, AchievementUpgrade& co
     child.myClaimStoredKey = std::string(a.claimed);
 
     // Progress: the count over the threshold, over a thin bar that fills towards it.
-    Label& progress = text(e, "Progress", cell, {-100, 8}, {180, 44}, kLongestProgress, 36, kInk);
+    Label& progress = text(e, "Progress", cell, {-110, 8}, {170, 44}, kLongestProgress, 36, kInk);
     child.myAch = &progress;
-    GameObject& barBack = make_element(e, "Bar", cell, {-100, -22}, {170, 14});
+    GameObject& barBack = make_element(e, "Bar", cell, {-110, -22}, {160, 14});
     add_image(barBack, "", rgb(0x6E3B1F, 0.25f));
-    GameObject& fill = make_element(e, "Fill", barBack, {0, 0}, {170, 14});
+    GameObject& fill = make_element(e, "Fill", barBack, {0, 0}, {160, 14});
     Image& bar = add_image(fill, "", rgb(0xF5B528));
     bar.fill = FillMethod::Horizontal;
     child.myBar = &bar;
 
     // The reward.
     const bool coins = a.reward.kind == RewardKind::Coins;
-    add_image(make_element(e, "RewardIcon", cell, {24, 2}, {coins ? 46.0f : 54.0f, coins ? 46.0f : 36.0f}),
+    add_image(make_element(e, "RewardIcon", cell, {-2, 2}, {coins ? 46.0f : 54.0f, coins ? 46.0f : 36.0f}),
               coins ? "hud/coin" : "hud/gold-bar");
-    text(e, "Reward", cell, {78, 2}, {60, 44}, std::to_string(a.reward.amount), 36, kInk, TextAlign::Left);
+    text(e, "Reward", cell, {50, 2}, {56, 44}, std::to_string(a.reward.amount), 36, kInk, TextAlign::Left);
 
     // The claim button while the reward waits, the tick once it is taken.
-    Button& claim = button(e, "ClaimButton", cell, {148, 0}, {110, 60}, "hud/button-green", "领取", 34);
+    Button& claim = button(e, "ClaimButton", cell, {138, 0}, {110, 60}, "hud/button-green", "领取", 34);
     // Pulses whenever it shows, in unscaled time: a level's time stands still while the panel is open.
     claim.game_object().add<Animator>().use_unscaled_time = true;
     claim.game_object().add<PlayOnShow>().clip = "pulse";
@@ -81,7 +81,7 @@ AchievementChild& build_cell(Engine& e, GameObject& line, AchievementUpgrade& co
     });
     claim.game_object().set_active(false);
     child.myClaimButton = &claim.game_object();
-    GameObject& tick = make_element(e, "Tick", cell, {148, 0}, {60, 60});
+    GameObject& tick = make_element(e, "Tick", cell, {138, 0}, {60, 60});
     add_image(tick, "menu/tick");
     tick.add<PlayOnShow>().tween = &pop_in(tick);
     tick.set_active(false);
@@ -94,8 +94,8 @@ void build_line(Engine& e, GameObject& body, AchievementUpgrade& controller, std
     const float y = kLineTop - kLineStep * static_cast<float>(s);
     GameObject& line = make_element(e, std::string(look.name), body, {0, y}, {kLineWidth, kLineHeight});
     add_image(line, "", s % 2 == 0 ? rgb(0xF3C98B, 0.35f) : rgb(0xF3C98B, 0.12f));
-    add_image(make_element(e, "Icon", line, {-780, 0}, {72, 72}), look.icon);
-    text(e, "Name", line, {-610, 0}, {240, 60}, look.shown, 44, kInk, TextAlign::Left);
+    add_image(make_element(e, "Icon", line, {-770, 0}, {72, 72}), look.icon);
+    text(e, "Name", line, {-605, 0}, {220, 60}, look.shown, 44, kInk, TextAlign::Left);
     for (std::size_t tier = 0; tier < kTiers; ++tier) {
         const std::size_t row = s * kTiers + tier;
         controller.myChild[row] = &build_cell(e, line, controller, row);

@@ -4,6 +4,7 @@
 
 #include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
+#include "core/ClaimsWaitingMarker.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
 #include "platform/animator.h"
@@ -199,6 +200,11 @@ void build_end_panel(Engine& e, StandHud& hud) {
     achievements.game_object().add<Animator>().use_unscaled_time = true;
     on_click(achievements, ui, &UIManager::loader2f);
     ui.achivment_bttn = &achievements.game_object();
+    // The same marker as on the menu's achievements button, while rewards wait to be claimed.
+    GameObject& waiting = make_element(e, "AchievementHint", achievements.game_object(), {100, 40}, {60, 60});
+    add_image(waiting, "menu/badge");
+    waiting.set_active(false);
+    achievements.game_object().add<ClaimsWaitingMarker>().marker = &waiting;
 
     Button& twice =
         make_caption_button(e, "DoubleButton", panel, {410, -345}, {260, 100}, pic::kButtonOrange, "双倍奖励", 44);

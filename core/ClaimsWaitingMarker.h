@@ -1,0 +1,16 @@
+#pragma once
+// Shows a marker while achievement rewards wait to be claimed ("claimvalue" above 0): on the
+// end-of-day panel's achievements button, so a player sees there is something to take.
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace sk {
+
+class ClaimsWaitingMarker final : public Component {
+public:
+    Ref<GameObject> marker;
+
+    void update() override;
+};
+
+}  // namespace sk
