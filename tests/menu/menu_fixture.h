@@ -29,6 +29,9 @@ protected:
         host = scripted.get();
         EngineServices s = headless_services(5);
         s.host = std::move(scripted);
+        auto fixed = std::make_unique<FixedClock>(DateTime{2027, 1, 1, 9, 0, 0});
+        clock = fixed.get();
+        s.clock = std::move(fixed);
         engine = std::make_unique<Engine>(std::move(s));
         register_menu_content(*engine);
         // The level scenes are stand-ins here; China's is missing, as in a build without it.
@@ -94,6 +97,7 @@ protected:
     }
 
     ScriptedHost* host = nullptr;
+    FixedClock* clock = nullptr;  // the local date and time the menu reads
     std::unique_ptr<Engine> engine;
     std::map<std::string, int> built;  // stand-in scene builds by name
 };

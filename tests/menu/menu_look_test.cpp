@@ -36,7 +36,7 @@ TEST_F(MenuLook, EveryTextFitsItsBoxAndEveryPictureIsThereOnEveryPanel) {
         ASSERT_TRUE(w > 100 || h > 100);
     }
     for (const char* name : {"EnvPanel", "PopupPanel", "ExitPanel", "Already", "Alreadybell", "AlreadyWhistle",
-                             "AlreadyRadiol", "InsufficinetCoin", "InsufficinetGold"})
+                             "AlreadyRadiol", "InsufficinetCoin", "InsufficinetGold", "AchievementsPanel"})
         ASSERT_NE(engine->instantiate(name, &object("Menu")), nullptr) << name;
     frames(1);
     EXPECT_EQ(overflows(), std::vector<std::string>{});

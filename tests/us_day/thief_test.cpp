@@ -10,6 +10,7 @@ namespace {
 
 TEST_F(UsDayPlayed, TheThiefIsAnnouncedOnceAndCaughtWithHandcuffs) {
     engine->store().set_int("HandCuffTut", 1);  // bought, not yet explained
+    engine->store().set_int("ThiefCaught", 9);
     MenuManager::handcuffNo = 1;
     open_level(8);
     start_the_day();
@@ -39,6 +40,8 @@ TEST_F(UsDayPlayed, TheThiefIsAnnouncedOnceAndCaughtWithHandcuffs) {
     EXPECT_TRUE(warning.active_in_hierarchy());
     tap("Customers/thief");
     EXPECT_TRUE(thief.isCaught);
+    EXPECT_EQ(engine->store().get_int("ThiefCaught"), 10);
+    EXPECT_EQ(engine->store().get_int("ThiefLevel1"), 1) << "the tenth thief caught";
     seconds(6);
     EXPECT_FALSE(warning.active_in_hierarchy()) << "the warning goes by itself";
 }
