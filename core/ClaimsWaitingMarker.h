@@ -10,6 +10,7 @@ class ClaimsWaitingMarker final : public Component {
 public:
     Ref<GameObject> marker;
 
+    void on_enable() override { update(); }  // right as the end-of-day panel appears
     void update() override;
 };
 

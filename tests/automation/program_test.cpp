@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "program_run.h"
@@ -125,6 +126,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--record", "r.txt", "--replay", "r.txt"}, "--record would overwrite the file --replay reads"},
         BadOptions{{"--headless", "--replay", "none.txt"}, "--replay: none.txt: cannot read the recording"},
         BadOptions{{"--headless", "--record", "/nonexistent-folder/r.txt"}, "--record: cannot write"}));
+
+// A script plays two days of logins on one store, each day's date given on the command line.
+TEST_F(ProgramTest, TheClockOptionLetsScriptsPlayDaysOfLogins) {
+    write("claim.txt", "wait 0.3\ntap GiftsButton\nwait 0.5\ntap Gift1\nframes 2\n");
+    write("look.txt", "wait 0.3\ntap GiftsButton\nwait 0.5\n");
+    ProgramRun r = run({"--headless", "--fresh", "--store", "p.db", "--clock", "2027/01/01 09:00:00", "--script",
+                        "claim.txt", "--dump", "day1.json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    auto d = nlohmann::json::parse(read("day1.json"));
+    EXPECT_EQ(d["store"]["GiftClaim_0"]["raw"], 1);
+    EXPECT_EQ(d["store"]["CurrentLoginDay"]["raw"], 0);
+    EXPECT_EQ(d["store"]["LastLoginTime"]["raw"], "2027/1/1 09:00:00");
+
+    r = run({"--headless", "--store", "p.db", "--clock", "2027/01/02 08:00:00", "--script", "look.txt", "--dump",
+             "day2.json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    d = nlohmann::json::parse(read("day2.json"));
+    EXPECT_EQ(d["store"]["CurrentLoginDay"]["raw"], 1);
+    EXPECT_EQ(d["store"]["GiftClaim_0"]["raw"], 1);
+    EXPECT_FALSE(d["store"].contains("GiftClaim_1")) << "open, not taken";
+    std::set<std::string> shown;
+    for (const auto& o : d["objects"])
+        if (o["active"].get<bool>()) shown.insert(o["path"].get<std::string>());
+    const std::string gifts = "Menu/DailyGifts/Panel/Body/Gifts/";
+    EXPECT_TRUE(shown.count(gifts + "Gift2/Glow")) << "the second gift waits";
+    EXPECT_FALSE(shown.count(gifts + "Gift2/Locked"));
+    EXPECT_TRUE(shown.count(gifts + "Gift1/HintImage"));
+    EXPECT_TRUE(shown.count(gifts + "Gift3/Locked"));
+}
 
 TEST_F(ProgramTest, HelpDocumentsTheAutomationOptions) {
     const ProgramRun r = run({"--help"});

@@ -25,7 +25,7 @@ TEST(CommandLine, HelpExitsZeroAndListsEveryOption) {
     EXPECT_NE(run.out.find("Usage: stallkeeper"), std::string::npos) << run.out;
     for (const char* option : {"--headless", "--fps N", "--seconds S", "--seed N", "--scene NAME", "--level N",
                                "--script FILE", "--dump FILE", "--record FILE", "--replay FILE", "--screenshot FILE",
-                               "--store PATH", "--fresh", "--help", "--version"})
+                               "--store PATH", "--fresh", "--clock TIME", "--help", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     EXPECT_EQ(run.err, "");
 }
@@ -69,6 +69,9 @@ const BadCall kBadCalls[] = {
     {"SecondsNotANumber", {"--seconds", "nan"}, "--seconds"},
     {"SeedNegative", {"--seed", "-5"}, "--seed"},
     {"FlagGivenAValue", {"--headless=yes"}, "--headless"},
+    {"ClockNotADate", {"--clock", "tomorrow"}, "--clock"},
+    {"ClockWithoutSeconds", {"--clock", "2027/01/01 09:00"}, "--clock"},
+    {"ClockNoSuchDay", {"--clock", "2027/02/30 09:00:00"}, "--clock"},
     {"BadOptionAfterGoodOnes", {"--headless", "--fresh", "--frames", "3"}, "--frames"},
 };
 
