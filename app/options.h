@@ -26,7 +26,8 @@ struct Options {
     std::string dump;    // JSON state at the end of the run (see app/state_dump.h)
     std::string record;  // input recording to write (see app/input_recording.h)
     std::string replay;  // input recording to play back
-    std::optional<DateTime> clock;  // the local date and time the game reads (default: the device's)
+    // The local date and time the game reads (default: the device's clock).
+    std::optional<DateTime> clock;
     HostSettings host;   // what the desktop host answers (--channel, --privacy-url, --cheat-rewards)
     bool autoplay = false;  // the bot plays (see app/bot_player.h)
     // The balance runs (see app/balance_tool.h): levels, seeds per level, equipment level.

@@ -16,7 +16,8 @@ bool AchievementChild::Claimed() const { return engine().store().has_key(myClaim
 void AchievementChild::Layout() {
     const std::int32_t count = engine().store().get_int(myStoredCountVariable, 0);
     if (myAch) myAch->set_text(std::to_string(std::clamp(count, 0, myMaxValue)) + "/" + std::to_string(myMaxValue));
-    if (myBar) myBar->fill_amount = myMaxValue > 0 ? static_cast<float>(std::clamp(count, 0, myMaxValue)) / myMaxValue : 1;
+    if (myBar)
+        myBar->fill_amount = myMaxValue > 0 ? static_cast<float>(std::clamp(count, 0, myMaxValue)) / myMaxValue : 1;
     const bool reached = Reached(), claimed = Claimed();
     if (myTick) myTick->set_active(reached && claimed);
     if (myClaimButton) myClaimButton->set_active(reached && !claimed);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::array<std::int32_t, kTiers> kServed{10, 100, 1000};
 
+// In the order of `Statistic`, one entry each.
+// clang-format off
 const std::array<StatisticKeys, kStatistics> kKeys{{
     {"CustomerServed", &UIManager::n_Customer_served, {20, 100, 1000},
      {"CustomerLevel1", "CustomerLevel2", "CustomerLevel3"},
@@ -30,6 +32,7 @@ const std::array<StatisticKeys, kStatistics> kKeys{{
     {"hotdogServed", &UIManager::n_Hotdogs_served, kServed, {"hotdogLevel1", "hotdogLevel2", "hotdogLevel3"},
      {"hotdod1Claimed", "hotdod2Claimed", "hotdod3Claimed"}},
 }};
+// clang-format on
 
 constexpr std::array<Reward, kTiers> kRewards{{{RewardKind::Coins, 100}, {RewardKind::Gold, 1}, {RewardKind::Gold, 5}}};
 

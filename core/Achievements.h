@@ -30,11 +30,11 @@ inline constexpr std::size_t kTiers = 3;
 inline constexpr std::size_t kAchievements = kStatistics * kTiers;
 
 struct StatisticKeys {
-    std::string_view count;                         // the lifetime counter, a plain integer
-    std::int32_t UIManager::*hudCounter;            // the level HUD's copy of it
-    std::array<std::int32_t, kTiers> thresholds;    // counts at which each tier is reached
-    std::array<std::string_view, kTiers> reached;   // 1 once that tier is reached
-    std::array<std::string_view, kTiers> claimed;   // present once its reward is claimed
+    std::string_view count;                        // the lifetime counter, a plain integer
+    std::int32_t UIManager::*hudCounter;           // the level HUD's copy of it
+    std::array<std::int32_t, kTiers> thresholds;   // counts at which each tier is reached
+    std::array<std::string_view, kTiers> reached;  // 1 once that tier is reached
+    std::array<std::string_view, kTiers> claimed;  // present once its reward is claimed
 };
 
 const StatisticKeys& statistic_keys(Statistic s);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Coins.h"
-#include "core/CustomerHandler.h"
 #include "core/CountAchievement.h"
+#include "core/CustomerHandler.h"
 #include "kitchen/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"

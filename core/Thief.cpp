@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Coins.h"
+#include "core/CountAchievement.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/CountAchievement.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/Stand.h"
@@ -36,9 +36,7 @@ std::span<const InvokeBinding> Thief::invoke_table() const {
 
 void Thief::awake() { _instance = this; }
 
-void Thief::start() {
-    invoke_repeating("Condition", 1, 1);
-}
+void Thief::start() { invoke_repeating("Condition", 1, 1); }
 
 void Thief::Condition() {
     if (thief_level(LevelManager::levelNo) && Coins::visible >= 4) bringThiefIn();
@@ -70,7 +68,6 @@ void Thief::bringThiefIn() {
 void Thief::bringThiefAgain() {
     if (UIManager* hud = UIManager::_instance.get()) hud->Handcuff();
 }
-
 
 Task Thief::MoveToPosition(Vec3 finalPos) {
     GameObject& o = game_object();

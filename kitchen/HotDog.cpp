@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Coins.h"
+#include "core/CountAchievement.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/UIManager.h"
@@ -13,7 +14,6 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
-#include "core/CountAchievement.h"
 #include "kitchen/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"

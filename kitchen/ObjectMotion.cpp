@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CountAchievement.h"
 #include "core/Customer.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
@@ -11,7 +12,6 @@
 #include "kitchen/Finger.h"
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
-#include "core/CountAchievement.h"
 #include "kitchen/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"

@@ -79,12 +79,8 @@ void AchievementUpgrade::CallIncrementgold() {
     start_task("Incrementgold", Incrementgold());
 }
 
-Task AchievementUpgrade::IncrementCoin() {
-    return count_up(totalCoinsText, MenuManager::totalscore(engine().store()));
-}
+Task AchievementUpgrade::IncrementCoin() { return count_up(totalCoinsText, MenuManager::totalscore(engine().store())); }
 
-Task AchievementUpgrade::Incrementgold() {
-    return count_up(totalGoldText, MenuManager::golds(engine().store()));
-}
+Task AchievementUpgrade::Incrementgold() { return count_up(totalGoldText, MenuManager::golds(engine().store())); }
 
 }  // namespace sk

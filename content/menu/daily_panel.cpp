@@ -41,14 +41,17 @@ constexpr float kCardsY = -20, kCardStep = 212, kFirstCardX = -740;
 const std::array<std::string_view, DailyPanel::kCycleDays> kDays{"第1天", "第2天", "第3天", "第4天",
                                                                  "第5天", "第6天", "第7天"};
 
-std::string amount_text(const Gift& g) { return (g.type == GiftType::coin ? "金币 " : "金条 ") + std::to_string(g.value); }
+std::string amount_text(const Gift& g) {
+    return (g.type == GiftType::coin ? "金币 " : "金条 ") + std::to_string(g.value);
+}
 
 void build_card(Engine& e, GameObject& gifts, const Gift& g, std::size_t day) {
     const bool big = day + 1 == DailyPanel::kCycleDays;
     const Vec2 size = big ? kBigCard : kCard;
     const float x = big ? kFirstCardX + kCardStep * 6 + (kBigCard.x - kCard.x) / 2 + 20
                         : kFirstCardX + kCardStep * static_cast<float>(day);
-    GameObject& card = make_element(e, "Gift" + std::to_string(day + 1), gifts, {x, big ? kCardsY + 20 : kCardsY}, size);
+    GameObject& card =
+        make_element(e, "Gift" + std::to_string(day + 1), gifts, {x, big ? kCardsY + 20 : kCardsY}, size);
 
     // Behind the card: the glow of a gift waiting to be claimed.
     GameObject& glow = make_element(e, "Glow", card, {0, 0}, {size.x * 256 / 196, size.y * 390 / 330});

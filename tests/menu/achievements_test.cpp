@@ -1,7 +1,7 @@
 // The achievements panel from the menu: each row's progress and state, claims that pay once,
 // the balance counting up, and the menu's marker while rewards wait.
-#include "core/AchievementChild.h"
 #include "core/Achievements.h"
+#include "core/AchievementChild.h"
 #include "core/progress/Currency.h"
 #include "menu/AchievementUpgrade.h"
 #include "tests/menu/menu_fixture.h"
@@ -48,9 +48,9 @@ TEST_F(AchievementsMenu, RowsShowProgressUpToTheThresholdAndTheClaimOnlyOnceReac
         bool claim, tick;
     };
     const Row rows[] = {
-        {"Customers", 1, "20/20", true, false},       {"Customers", 2, "25/100", false, false},
-        {"Customers", 3, "25/1000", false, false},    {"Hotdogs", 1, "10/10", false, true},
-        {"Hotdogs", 3, "1000/1000", true, false},     {"Pizzas", 1, "0/10", false, false},
+        {"Customers", 1, "20/20", true, false},    {"Customers", 2, "25/100", false, false},
+        {"Customers", 3, "25/1000", false, false}, {"Hotdogs", 1, "10/10", false, true},
+        {"Hotdogs", 3, "1000/1000", true, false},  {"Pizzas", 1, "0/10", false, false},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(progress(r.line, r.tier), r.progress) << r.line << r.tier;

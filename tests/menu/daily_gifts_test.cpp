@@ -97,12 +97,10 @@ TEST_F(DailyGifts, ADifferentCalendarDayIsANewDayHoweverFarApart) {
         bool newDay;
     };
     const Case cases[] = {
-        {"2027/1/31 23:59:00", {2027, 2, 1, 0, 0, 1}, true},
-        {"2027/3/5 10:00:00", {2027, 4, 5, 10, 0, 0}, true},
-        {"2027/3/5 10:00:00", {2028, 3, 5, 10, 0, 0}, true},
-        {"2027/3/5 00:00:00", {2027, 3, 5, 23, 59, 59}, false},
+        {"2027/1/31 23:59:00", {2027, 2, 1, 0, 0, 1}, true},   {"2027/3/5 10:00:00", {2027, 4, 5, 10, 0, 0}, true},
+        {"2027/3/5 10:00:00", {2028, 3, 5, 10, 0, 0}, true},   {"2027/3/5 00:00:00", {2027, 3, 5, 23, 59, 59}, false},
         {"2027/03/05 08:00:00", {2027, 3, 5, 9, 0, 0}, false},  // a padded text reads the same
-        {"2027/3/9 10:00:00", {2027, 3, 5, 10, 0, 0}, true},     // a clock set back counts too
+        {"2027/3/9 10:00:00", {2027, 3, 5, 10, 0, 0}, true},    // a clock set back counts too
     };
     for (const Case& c : cases) {
         last_counted(c.last, 2);
