@@ -67,7 +67,8 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     achievements.add_click([&menu] { menu.loader2f(); });
     GameObject& hint = make_element(e, "AchievementHint", achievements.game_object(), {62, 62}, {68, 68});
     add_image(hint, "menu/badge");
-    hint.add<Animator>().play("pulse");
+    hint.add<Animator>();
+    hint.add<PlayOnShow>().clip = "pulse";  // each time it shows again
     hint.set_active(false);
     menu.achievment_hint = &hint;
     Button& gifts = labelled_button(e, "GiftsButton", page, {480, -220}, "menu/icon-gift", "每日礼物");

@@ -203,6 +203,8 @@ void build_end_panel(Engine& e, StandHud& hud) {
     // The same marker as on the menu's achievements button, while rewards wait to be claimed.
     GameObject& waiting = make_element(e, "AchievementHint", achievements.game_object(), {100, 40}, {60, 60});
     add_image(waiting, "menu/badge");
+    waiting.add<Animator>().use_unscaled_time = true;
+    waiting.add<PlayOnShow>().clip = "pulse";
     waiting.set_active(false);
     achievements.game_object().add<ClaimsWaitingMarker>().marker = &waiting;
 
