@@ -23,8 +23,6 @@ namespace sk {
 
 namespace {
 
-bool same_color(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 void set_picture(Ref<SpriteRenderer>& holder, const std::string& picture) {
     if (holder && !picture.empty()) holder->set_picture(picture);
 }
@@ -89,21 +87,24 @@ void Customer::update() {
     }
 }
 
+void Customer::ColorBar(float left) {
+    if (waitingSlider) waitingSlider->color = left < 0.5f ? barAngry : left < kWaryFrom ? barWary : barCalm;
+}
+
 void Customer::Expressions() {
     myWaitingTime = std::min(myWaitingTime, customerWaitingTime);
     const float f = patience_left();
-    const bool green = waitingSlider && same_color(waitingSlider->color, kGreen);
-    const bool red = waitingSlider && same_color(waitingSlider->color, kRed);
-    if (f < 0.5f && green) {
-        waitingSlider->color = kRed;
+    ColorBar(f);
+    if (f < 0.5f && !angry_) {
+        angry_ = true;
         if (angryEffect) angryEffect->play();
         if (mySound) mySound->play();
         start_task("Angry_effect", Angry_effect());
         set_picture(myFacialExpression, expressions[1]);
-    } else if (f >= 0.5f && red) {
+    } else if (f >= 0.5f && angry_) {
+        angry_ = false;
         stop_task("Angry_effect");
         if (angryEffect) angryEffect->stop();
-        waitingSlider->color = kGreen;
         set_picture(myFacialExpression, expressions[0]);
     }
     if (waitingSlider) {
@@ -183,7 +184,8 @@ Task Customer::MoveToPosition(Vec3 finalPos, bool toOrder) {
     if (toOrder) {
         if (myCollider) myCollider->set_enabled(true);
         o.set_position(finalPos);
-        if (waitingSlider) waitingSlider->color = kGreen;
+        angry_ = false;
+        ColorBar(1);
         if (orderPanel) orderPanel->set_active(true);
         if (orderPanelTween) {
             orderPanelTween->duration = 0.5f;

@@ -82,9 +82,12 @@ public:
     // The customer's own voice, heard when patience runs below half (from the scene).
     Ref<AudioSource> mySound;
 
-    // Bar colours.
-    static constexpr Rgba kGreen{0, 1, 0, 1};
-    static constexpr Rgba kRed{1, 0, 0, 1};
+    // Bar colours by patience left: calm, then wary from three quarters, angry below half (from the
+    // scene). The bar's length tells the patience; the colours only back it up.
+    Rgba barCalm{0, 1, 0, 1};
+    Rgba barWary{1, 1, 0, 1};
+    Rgba barAngry{1, 0, 0, 1};
+    static constexpr float kWaryFrom = 0.75f;
 
     void start() override;
     void update() override;
@@ -128,6 +131,9 @@ private:
     void AddOrder(Orders o);
     void SetWalkOrders(bool walking);
     bool currentStandTutorialEnd() const;
+    void ColorBar(float left);
+
+    bool angry_ = false;  // patience below half: angry face, shaking, puffs
 };
 
 }  // namespace sk

@@ -64,17 +64,21 @@ ServingResult Customer::Serve(const Serving& item) {
 void Customer::RestorePatience() {
     myWaitingTime = 0;
     if (myFacialExpression && !expressions[0].empty()) myFacialExpression->set_picture(expressions[0]);
-    if (waitingSlider) waitingSlider->color = kGreen;
+    angry_ = false;
+    ColorBar(1);
     if (angryEffect) angryEffect->stop();
 }
 
 void Customer::on_touch_down() {
     if (TutorialPanel::popupPanelActive && !current_stand_tutorial_end() && !tutorialOn && !allowClick) return;
+    // Only a customer already walking off unpaid when the finger came down is caught: the tap that
+    // hands over the last item and sends a non-payer away is a serving, not a catch.
+    const bool walkingOffUnpaid = leavingWithoutPaying;
     ServeByTap();
 
     // Catching a customer walking off without paying, while the day runs.
     CustomerHandler* handler = CustomerHandler::_instance.get();
-    if (leavingWithoutPaying && handler && handler->gameTimer > 0) {
+    if (walkingOffUnpaid && handler && handler->gameTimer > 0) {
         LevelSoundManager::play(&LevelSoundManager::caught);
         if (UIManager* hud = UIManager::_instance.get()) {
             hud->totalCoins += std::max(0, coinsWithoutPaying);

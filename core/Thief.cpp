@@ -12,6 +12,7 @@
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/physics.h"
 
 namespace sk {
 
@@ -36,7 +37,17 @@ std::span<const InvokeBinding> Thief::invoke_table() const {
 
 void Thief::awake() { _instance = this; }
 
-void Thief::start() { invoke_repeating("Condition", 1, 1); }
+void Thief::start() {
+    touch_ = game_object().get<BoxCollider>();
+    invoke_repeating("Condition", 1, 1);
+}
+
+void Thief::update() {
+    // The thief takes touches over what it passes only while a touch can catch it: without
+    // handcuffs, or once caught, a tap goes to the customer or the pile behind it.
+    const bool catchable = MenuManager::handcuffNo > 0 && !isCaught;
+    if (touch_ && touch_->enabled() != catchable) touch_->set_enabled(catchable);
+}
 
 void Thief::Condition() {
     if (thief_level(LevelManager::levelNo) && Coins::visible >= 4) bringThiefIn();

@@ -12,6 +12,8 @@
 
 namespace sk {
 
+class BoxCollider;
+
 class Thief final : public Component {
 public:
     static inline Ref<Thief> _instance;
@@ -24,6 +26,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
     void on_touch_down() override;
     std::span<const InvokeBinding> invoke_table() const override;
 
@@ -33,6 +36,9 @@ public:
     Task MoveToPosition(Vec3 finalPos);
 
     static void reset_shared() { _instance.reset(); }
+
+private:
+    Ref<BoxCollider> touch_;
 };
 
 }  // namespace sk

@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/Achievements.h"
+#include "core/BackKey.h"
 #include "core/LevelManager.h"
 #include "core/LoadingBar.h"
 #include "core/progress/FirstRunDefaults.h"
@@ -88,6 +89,9 @@ void UIManager::update() {
     // A day does not run on while the player is away from the window.
     const Input& in = engine().input();
     if (!ending && !paused() && (in.focus_lost() || in.minimized() || in.went_to_background())) PausePanel();
+    // The back key closes what is on top (the pause panel goes on with the day); over a bare day
+    // it pauses.
+    if (in.back_pressed() && !press_back_button(engine())) PausePanel();
 }
 
 Task UIManager::ShowTarget() {
@@ -158,6 +162,9 @@ void UIManager::OnGameOver() {
     if (radio_audio) radio_audio->stop();
 
     PrefStore& store = engine().store();
+    // Every result of the day reaches the file together, now: the panel's bar only shows them, so
+    // leaving the panel at once loses nothing.
+    PrefBatch results(store);
     const std::string env = MenuManager::envNo;
     const std::int32_t goal = target();
     if (totalCoins < goal) {
@@ -183,9 +190,11 @@ void UIManager::OnGameOver() {
     }
     if (dayEarningsHeading) dayEarningsHeading->set_text("第" + std::to_string(levelNoOfEnv) + " 天");
     if (dayEarningsLabel) dayEarningsLabel->set_text(std::to_string(totalCoins));
+    // The row shows the stars held before today; the bar brings in today's.
     const std::int32_t earned = get_counter(store, env + "Stars");
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (stars[i] && static_cast<std::int32_t>(i) < earned) stars[i]->game_object().set_active(true);
+    if (expert_earned()) StoreExpertStar();
     AddToStoredCoins(totalCoins);
     if (totalScore) totalScore->set_text("总共获得: " + std::to_string(totalCoins) + "金币");
     start_task("EarningsSlider", EarningsSlider());
@@ -199,9 +208,22 @@ void UIManager::AddToStoredCoins(std::int32_t coins) {
     MenuManager::set_totalscore(store, capped, engine().random());
 }
 
+float UIManager::expert_score() const { return 1.5f * static_cast<float>(target()); }
+
+bool UIManager::expert_earned() const { return totalCoins >= static_cast<std::int32_t>(expert_score()); }
+
+void UIManager::StoreExpertStar() {
+    PrefStore& store = engine().store();
+    const std::string env = MenuManager::envNo;
+    const std::string levelKey = env + "Stars" + std::to_string(levelNoOfEnv);
+    // A level's expert star counts once, however often it is earned again.
+    if (store.has_key(levelKey)) return;
+    store.set_int(levelKey, 1);
+    set_counter(store, env + "Stars", get_counter(store, env + "Stars") + 1, engine().random());
+}
+
 Task UIManager::EarningsSlider() {
-    const std::int32_t goal = target();
-    const float expertScore = 1.5f * static_cast<float>(goal);
+    const float expertScore = expert_score();
     // A level without a target counts as full (no division by zero).
     const float final_ = expertScore > 0 ? std::min(static_cast<float>(totalCoins) / expertScore, 1.0f) : 1.0f;
     if (sliderValue) {
@@ -211,20 +233,11 @@ Task UIManager::EarningsSlider() {
         }
         if (sliderValue) sliderValue->value = final_;
     }
-    const auto expert = static_cast<std::int32_t>(expertScore);
-    if (totalCoins < expert) co_return;
+    if (!expert_earned()) co_return;
     if (expertStar) expertStar->game_object().set_active(true);
     if (expertStarAchieved) expertStarAchieved->play();
-    PrefStore& store = engine().store();
-    const std::string env = MenuManager::envNo;
-    std::int32_t n = get_counter(store, env + "Stars");
-    const std::string levelKey = env + "Stars" + std::to_string(levelNoOfEnv);
-    if (!store.has_key(levelKey)) {
-        // A level's expert star counts once, however often it is earned again.
-        store.set_int(levelKey, 1);
-        ++n;
-        set_counter(store, env + "Stars", n, engine().random());
-    }
+    // The star was stored when the day ended; the row's new star shows now.
+    const std::int32_t n = get_counter(engine().store(), MenuManager::envNo + "Stars");
     if (expertStar) {
         expertStar->game_object().set_local_scale(Vec3{0, 0, 1});
         if (!starSprite.empty()) expertStar->set_picture(starSprite);

@@ -94,6 +94,8 @@ public:
     // End of the day.
     void OnGameOver();
     Task EarningsSlider();
+    // The day's earnings reach the expert score (one and a half times the target).
+    bool expert_earned() const;
     Task ExpertStar();
     void gameoversoundf();
     void BringRadiopopup();
@@ -151,6 +153,8 @@ private:
     void SetAnimation(GameObject* o, bool on);
     void AddToStoredCoins(std::int32_t coins);
     void LeaveTo(int sceneNumber);
+    float expert_score() const;
+    void StoreExpertStar();
 
     float pausedWith_ = -1;  // time scale in force when the pause panel opened; -1 when not paused
     bool doubled_ = false;   // the doubled reward has been granted this day

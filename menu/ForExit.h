@@ -1,5 +1,6 @@
 #pragma once
-// Watches the device's back key in the menu and asks for the exit confirmation.
+// Watches the device's back key in the menu: it closes the topmost panel or popup, and asks for
+// the exit confirmation when none is open.
 #include "platform/component.h"
 #include "platform/ref.h"
 

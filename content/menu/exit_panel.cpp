@@ -25,6 +25,7 @@ GameObject* build_exit_panel(Engine& e, GameObject* parent) {
     });
     Button& stay = button(e, "Stay", body, {190, -150}, {320, 112}, "hud/button-green", "继续游戏", 52);
     stay.add_click([&exit] { exit.Not_Exit(); });
+    closes_on_back(stay);  // on the exit panel the back key stays in the game
     return &root;
 }
 

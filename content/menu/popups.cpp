@@ -41,12 +41,13 @@ GameObject* build_popup_panel(Engine& e, GameObject* parent) {
     auto [yes, no] = two_buttons(e, yes_no, {0, 0}, "确定", "取消");
     yes->add_click([&popup] { popup.Yes(); });
     no->add_click([&popup] { popup.Cross(); });
+    closes_on_back(*no);
     popup.popupYes = yes;
     popup.popupNo = no;
     popup.yesNoContainer = &yes_no;
 
     GameObject& cross = e.create("Cross", &body);
-    button(e, "OK", cross, {0, -170}, {320, 112}, "hud/button-green", "好的", 52).add_click([&popup] {
+    closes_on_back(button(e, "OK", cross, {0, -170}, {320, 112}, "hud/button-green", "好的", 52)).add_click([&popup] {
         popup.Cross();
     });
     close_button(e, "Close", cross, {450, 240}).add_click([&popup] { popup.Cross(); });
@@ -63,7 +64,7 @@ TemplateBuilder owned_notice(std::string_view name, std::string_view message) {
         GameObject& body = panel(e, "Panel", root, {0, 0}, {900, 500});
         pop_in(body).play_forward();
         text(e, "Text", body, {0, 70}, {760, 200}, message, 60, kInk);
-        button(e, "OK", body, {0, -150}, {320, 112}, "hud/button-green", "好的", 52).add_click([&closer] {
+        closes_on_back(button(e, "OK", body, {0, -150}, {320, 112}, "hud/button-green", "好的", 52)).add_click([&closer] {
             closer.Close();
         });
         return &root;
@@ -82,7 +83,7 @@ TemplateBuilder short_of(std::string_view name, std::string_view icon, std::stri
         text(e, "Text", body, {0, 10}, {860, 150}, message, 60, kInk);
         auto [get, close] = two_buttons(e, body, {0, -180}, go, "关闭");
         get->add_click([&popup] { popup.Gold(); });
-        close->add_click([&popup] { popup.Close(); });
+        closes_on_back(*close).add_click([&popup] { popup.Close(); });
         return &root;
     };
 }
@@ -106,11 +107,12 @@ PopupPanel2& build_popup_panel2(Engine& e, GameObject& root) {
     auto [yes, no] = two_buttons(e, yes_no, {0, 0}, "确定", "取消");
     yes->add_click([&popup] { popup.Cross(); });
     no->add_click([&popup] { popup.Cross(); });
+    closes_on_back(*no);
     popup.popupYes = yes;
     popup.popupNo = no;
     popup.yesNoContainer = &yes_no;
     GameObject& cross = e.create("Cross", &body);
-    button(e, "OK", cross, {0, -250}, {320, 112}, "hud/button-green", "好的", 52).add_click([&popup] {
+    closes_on_back(button(e, "OK", cross, {0, -250}, {320, 112}, "hud/button-green", "好的", 52)).add_click([&popup] {
         popup.Cross();
     });
     popup.crossButton = &cross;

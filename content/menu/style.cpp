@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "platform/tween.h"
 
 namespace sk::menu_style {
@@ -59,7 +60,12 @@ Button& icon_button(Engine& e, std::string_view name, GameObject& parent, Vec2 p
 }
 
 Button& close_button(Engine& e, std::string_view name, GameObject& parent, Vec2 pos) {
-    return make_button(e, name, parent, pos, {110, 110}, "menu/button-close", "", 0);
+    return closes_on_back(make_button(e, name, parent, pos, {110, 110}, "menu/button-close", "", 0));
+}
+
+Button& closes_on_back(Button& b) {
+    if (!b.game_object().get<BackKeyButton>()) b.game_object().add<BackKeyButton>();
+    return b;
 }
 
 Label& balance(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view icon) {

@@ -34,6 +34,8 @@ Button& button(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, V
 Button& icon_button(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, float size, std::string_view icon);
 // The red round close button.
 Button& close_button(Engine& e, std::string_view name, GameObject& parent, Vec2 pos);
+// Makes `b` the button the back key presses while its panel is on top; returns it.
+Button& closes_on_back(Button& b);
 // A dark pill with an icon and a count; returns the count's label.
 Label& balance(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view icon);
 // A ribbon heading with a fitted title.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "core/BackKey.h"
 #include "platform/animator.h"
 #include "platform/rect_transform.h"
 #include "platform/tween.h"
@@ -92,8 +93,10 @@ Button& add_button(Engine& e, GameObject& panel, std::string_view name, Vec2 pos
 }
 
 Button& add_close(Engine& e, GameObject& panel) {
-    return make_button(e, "Close", panel, {kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40}, {110, 110}, pic::kClose, "",
-                       0);
+    Button& close = make_button(e, "Close", panel, {kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40}, {110, 110},
+                                pic::kClose, "", 0);
+    close.game_object().add<BackKeyButton>();  // the back key closes the offer as this does
+    return close;
 }
 
 }  // namespace sk::offer_parts

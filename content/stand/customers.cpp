@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/canvas.h"
 #include "content/us/layout.h"
 #include "core/Coins.h"
 #include "core/Customer.h"
@@ -162,7 +163,12 @@ Customer& build_customer(Engine& e, GameObject& parent, int number, int look, fl
     fill.set_local_rotation(90);
     SpriteRenderer& fillPicture =
         picture(fill, "ui/white", {L::kPatienceBarSize.y * 0.6f, L::kPatienceBarSize.x * 0.96f}, O::kBoardIcon + 1);
-    fillPicture.color = Customer::kGreen;
+    // Teal, gold, house red: they differ in hue and in brightness, so a player who does not tell red
+    // from green still reads them (and the bar's length tells the rest).
+    c.barCalm = rgb(0x34B3C8);
+    c.barWary = rgb(0xF5B528);
+    c.barAngry = rgb(0xC0392B);
+    fillPicture.color = c.barCalm;
     c.waitingSlider = &fillPicture;
     return c;
 }
@@ -276,7 +282,9 @@ StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, cons
     Thief& thief = thiefObject.add<Thief>();
     for (int place = 0; place < L::kCounterPlaces; ++place)
         thief.coinsPos[static_cast<std::size_t>(place)] = L::kCoinPiles[static_cast<std::size_t>(place)];
-    thiefObject.add<BoxCollider>().size = L::kThiefSize * 0.8f;
+    BoxCollider& thiefTouch = thiefObject.add<BoxCollider>();
+    thiefTouch.size = L::kThiefSize * 0.8f;
+    thiefTouch.touch_order = O::kThiefTouch;
     GameObject& thiefBody = child(e, "body", thiefObject, {});
     SpriteRenderer& thiefPicture = picture(thiefBody, P::kThief, L::kThiefSize, O::kThief);
     thiefPicture.flip_x = !right;  // faces the way it walks

@@ -2,6 +2,7 @@
 // achievements) and the white flash of a panel opening.
 #include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
+#include "core/BackKey.h"
 #include "core/LoadingBar.h"
 #include "core/UIManager.h"
 #include "menu/Pause.h"
@@ -49,6 +50,7 @@ void build_covering_panels(Engine& e, StandHud& hud) {
     resume.add_click([link] {
         if (link) link->Resume();
     });
+    resume.game_object().add<BackKeyButton>();  // on the pause panel the back key goes on with the day
     Button& restart =
         make_caption_button(e, "RestartButton", panel, {0, 5}, {380, 116}, pic::kButtonOrange, "重新开始", 54);
     restart.add_click([link] {

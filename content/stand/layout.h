@@ -24,13 +24,15 @@ inline constexpr float kHudStripBottom = 3.8f;  // world items stay below this l
 namespace order {
 inline constexpr int kBackdrop = -20;
 inline constexpr int kStreetText = -10;  // words over the street: boards and people pass in front
-inline constexpr int kThief = -6;
 inline constexpr int kCustomerWalking = -2;  // the walk sets these two while moving
 inline constexpr int kCustomerFaceWalking = -1;
 inline constexpr int kCustomer = 0;  // seated customer body
 inline constexpr int kCustomerFace = 1;
 inline constexpr int kBoard = 2;
 inline constexpr int kBoardIcon = 3;
+// The thief walks in front of the people at the counter (it is never as high as their boards) and
+// behind the ledge, so a player sees it wherever it is.
+inline constexpr int kThief = kBoardIcon;
 inline constexpr int kCounter = 4;  // counter ledge hides the customers' legs
 inline constexpr int kCoins = 5;
 inline constexpr int kTableCover = 6;
@@ -41,6 +43,8 @@ inline constexpr int kItemOverlay = 11;  // sauces on buns, selection rings, err
 inline constexpr int kLock = 12;
 inline constexpr int kDragged = 20;  // an item being dragged is drawn over everything in the world
 inline constexpr int kEffect = 25;
+// A touch on a visible thief catches it, whatever stand item or customer it passes in front of.
+inline constexpr int kThiefTouch = kEffect;
 }  // namespace order
 
 // ---- Backdrop, counter, decorations ----------------------------------------------------------------
@@ -96,15 +100,18 @@ inline constexpr Vec3 kThiefStartPos{10.5f, 0.9f, 0};
 inline constexpr Vec3 kThiefEndPos{-10.5f, 0.9f, 0};
 inline constexpr Vec2 kThiefSize{2.2f, 2.6f};
 
-// Special items at the top corners of the stand, beside the outer customers.
-inline constexpr Vec3 kRadioPos{-8.1f, 2.55f, 0};
-inline constexpr Vec2 kRadioSize{1.3f, 0.95f};
-inline constexpr Vec3 kHandcuffPos{-8.1f, 1.2f, 0};
-inline constexpr Vec2 kHandcuffSize{1.1f, 0.8f};
-inline constexpr Vec3 kBellPos{8.1f, 2.55f, 0};
-inline constexpr Vec2 kBellSize{1.0f, 0.95f};
-inline constexpr Vec3 kWhistlePos{8.1f, 1.2f, 0};
-inline constexpr Vec2 kWhistleSize{1.1f, 0.7f};
+// Special items stand on the table top, at its two ends, outside the first and the last coin pile:
+// radio and handcuffs on the left, whistle and bell on the right. They are part of the stand, off the
+// counter line the thief walks, and clear of the kitchen on the cover (each stand keeps the two ends
+// of its table top free for them).
+inline constexpr Vec3 kRadioPos{-8.2f, -1.2f, 0};
+inline constexpr Vec2 kRadioSize{1.2f, 0.88f};
+inline constexpr Vec3 kHandcuffPos{-7.05f, -1.25f, 0};
+inline constexpr Vec2 kHandcuffSize{1.0f, 0.73f};
+inline constexpr Vec3 kBellPos{8.35f, -1.15f, 0};
+inline constexpr Vec2 kBellSize{0.9f, 0.86f};
+inline constexpr Vec3 kWhistlePos{7.45f, -1.25f, 0};
+inline constexpr Vec2 kWhistleSize{0.9f, 0.57f};
 
 // Level-start text in the world, over the street where the boards will be: it hangs on a cream
 // sign drawn behind the people and their boards, so the boards of the day stay readable.

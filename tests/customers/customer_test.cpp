@@ -218,7 +218,7 @@ TEST_F(Day, PatienceRunsDownTurnsTheCustomerAngryAndSendsItOffUnserved) {
     give_order(c, {Orders::HOTDOG});
     seconds(c.customerWaitingTime * 0.5f + 0.1f);
     EXPECT_EQ(c.myFacialExpression->picture_name(), c.expressions[1]);
-    EXPECT_TRUE(c.waitingSlider->color.r == 1 && c.waitingSlider->color.g == 0);
+    EXPECT_EQ(c.waitingSlider->color, c.barAngry);
     EXPECT_LT(c.waitingSlider->game_object().local_scale().y, 0.5f);
     c.RestorePatience();  // a cupcake
     frames(1);
@@ -316,6 +316,23 @@ TEST_F(Day, ACustomerWalkingOffUnpaidIsCaughtByATouchWhileTheDayRuns) {
         tap(c.game_object());  // a second touch pays nothing more
         EXPECT_EQ(hud->totalCoins, coins + (timeUp ? 0 : 12)) << timeUp;
     }
+}
+
+// The tap that hands over the last item sends a non-payer away; only a later tap catches it.
+TEST_F(Day, TheTapThatServesANonPayerIsNotACatch) {
+    build(17);
+    Customer& c = *seat(1)[0];
+    give_order(c, {Orders::HOTDOG});
+    handler->noOfCustomers = 15;
+    const std::int32_t coins = hud->totalCoins;
+    serve_hot_dog(c, Orders::HOTDOG, true);
+    ASSERT_FALSE(c.orderPlaced) << "the hot dog was handed over";
+    EXPECT_TRUE(c.leavingWithoutPaying) << "the serving tap caught the customer it served";
+    EXPECT_EQ(hud->totalCoins, coins);
+    frames(10);
+    tap(c.game_object());
+    EXPECT_FALSE(c.leavingWithoutPaying);
+    EXPECT_GT(hud->totalCoins, coins) << "a later tap on the walking customer catches it";
 }
 
 TEST_F(Day, ServedCustomersCountTowardsTheMilestones) {

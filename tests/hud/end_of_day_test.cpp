@@ -120,6 +120,23 @@ TEST_F(EndOfDay, TheExpertStarIsCountedOncePerLevel) {
     EXPECT_EQ(stars_shown(), 3);
 }
 
+// The star is the day's result, not the bar's: a player who leaves the panel before the bar has
+// filled keeps it, whichever way they leave.
+TEST_F(EndOfDay, LeavingThePanelAtOnceKeepsTheExpertStar) {
+    for (const char* button : {"NextButton", "RestartButton", "MenuButton"}) {
+        next_day();
+        play_scene(5);
+        store().delete_key("USStars5");
+        set_counter_("USStars", 2);
+        ui->totalCoins = 2 * ui->target();
+        ui->OnGameOver();
+        tap_canvas(object(std::string("HUD/GameOverPanel/Panel/") + button));
+        EXPECT_EQ(store().get_int("USStars5", 0), 1) << button;
+        EXPECT_EQ(counter("USStars"), 3) << button;
+        frames(2);
+    }
+}
+
 TEST_F(EndOfDay, TheStarRowShowsTheCountrysStarsUpToItsTen) {
     for (const auto& [stored, expected] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{25, 10}}) {
         next_day();
