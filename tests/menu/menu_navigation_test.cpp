@@ -189,15 +189,44 @@ TEST_F(MenuTest, ACountryChosenInsideALevelOpensItsLevelPanelInTheMenu) {
     EXPECT_FALSE(shown("Menu/LevelPanel"));
 }
 
-TEST_F(MenuTest, TheBackKeyOpensOneExitPanelWhoseExitQuitsAndReports) {
+// The back key closes the topmost panel or popup first; only over a bare menu does it ask to exit,
+// and on that question it stays in the game.
+TEST_F(MenuTest, TheBackKeyClosesTheTopmostPanelThenAsksToExitAndThereStays) {
     open_menu();
-    engine->push_event({PlatformEvent::Kind::Back, 0, 0});
-    frames(1);
-    engine->push_event({PlatformEvent::Kind::Back, 0, 0});
-    frames(2);
-    int panels = 0;
-    for (GameObject* c : object("Menu").children()) panels += c->name == "ExitPanel" ? 1 : 0;
-    EXPECT_EQ(panels, 1);
+    auto back = [this] {
+        engine->push_event({PlatformEvent::Kind::Back, 0, 0});
+        frames(2);
+    };
+    auto exit_panels = [this] {
+        int n = 0;
+        for (GameObject* c : object("Menu").children()) n += c->name == "ExitPanel" && !c->destroyed() ? 1 : 0;
+        return n;
+    };
+
+    // The level panel goes back to the country panel, which then closes.
+    tap("Menu/FrontPage/PlayButton");
+    tap(card("US"));
+    ASSERT_TRUE(shown("Menu/LevelPanel"));
+    back();
+    EXPECT_FALSE(shown("Menu/LevelPanel"));
+    ASSERT_NE(engine->find("Menu/EnvPanel"), nullptr);
+    back();
+    EXPECT_EQ(engine->find("Menu/EnvPanel"), nullptr);
+    EXPECT_EQ(exit_panels(), 0);
+    // A popup over the menu goes before anything under it.
+    ASSERT_NE(MenuManager::_instance->ShowMessage("测试"), nullptr);
+    back();
+    EXPECT_FALSE(shown("Menu/PopupPanel")) << "the popup closed";
+    EXPECT_EQ(exit_panels(), 0);
+
+    // Over the bare menu: the exit question, once; on it the back key stays in the game.
+    back();
+    EXPECT_EQ(exit_panels(), 1);
+    back();
+    EXPECT_EQ(exit_panels(), 0);
+    EXPECT_FALSE(engine->quit_requested());
+    back();
+    ASSERT_EQ(exit_panels(), 1);
     tap("Menu/ExitPanel/Panel/Stay");
     frames(1);
     EXPECT_EQ(engine->find("Menu/ExitPanel"), nullptr);

@@ -44,6 +44,36 @@ INSTANTIATE_TEST_SUITE_P(FocusLostOrMinimised, UsPause,
 namespace sk::test {
 namespace {
 
+// The back key: in a day it pauses, on the pause panel it goes on, and a panel opened over the
+// pause panel closes before the pause panel does.
+TEST_F(UsDayPlayed, TheBackKeyPausesResumesAndClosesThePanelOnTop) {
+    open_level(2);
+    start_the_day();
+    auto back = [this] {
+        engine->push_event({PlatformEvent::Kind::Back, 0, 0});
+        frames(2);
+    };
+    GameObject& pause = *UIManager::_instance->Pausepanel;
+    back();
+    ASSERT_TRUE(pause.active_in_hierarchy());
+    EXPECT_EQ(engine->time().time_scale, 0);
+    back();
+    EXPECT_FALSE(pause.active_in_hierarchy());
+    EXPECT_EQ(engine->time().time_scale, 1);
+
+    back();
+    tap("CountriesButton");
+    ASSERT_NE(object("USCard"), nullptr) << "the country panel opens over the pause panel";
+    const ObjectHandle countries = object("USCard")->parent()->parent()->handle();
+    back();
+    EXPECT_FALSE(engine->alive(countries)) << "the country panel closed first";
+    EXPECT_TRUE(pause.active_in_hierarchy());
+    EXPECT_EQ(engine->time().time_scale, 0);
+    back();
+    EXPECT_FALSE(pause.active_in_hierarchy());
+    EXPECT_EQ(engine->time().time_scale, 1);
+}
+
 TEST_F(UsDayPlayed, ACountryChosenFromThePausePanelOpensItsLevelPanelInTheMenu) {
     open_level(2);
     start_the_day();

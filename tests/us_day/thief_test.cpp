@@ -46,5 +46,39 @@ TEST_F(UsDayPlayed, TheThiefIsAnnouncedOnceAndCaughtWithHandcuffs) {
     EXPECT_FALSE(warning.active_in_hierarchy()) << "the warning goes by itself";
 }
 
+// A player with handcuffs catches the thief wherever it is seen: in front of a seated customer (the
+// tap does not go to the customer behind it), and at the far end of its walk, beside the stand's
+// own items.
+TEST_F(UsDayPlayed, TheWalkingThiefIsCaughtInFrontOfACustomerAndAtTheEndOfItsWalk) {
+    struct Case {
+        const char* where;
+        bool overCustomer;  // else: past the first place, near the end of the walk
+    };
+    for (const Case& k : {Case{"over a seated customer", true}, Case{"at the end of its walk", false}}) {
+        for (const char* item : {"Radio", "Whistle", "Bell"}) engine->store().set_int(item, 1);
+        MenuManager::handcuffNo = 2;
+        open_level(8);
+        start_the_day();
+        ASSERT_TRUE(run_until([&] { return !seated().empty(); }, 20)) << k.where;
+        Customer& customer = *seated().front();
+        const float customerX = customer.game_object().position().x;
+        Thief& thief = *Thief::_instance;
+        thief.bringThiefIn();
+        GameObject& walker = *object("Customers/thief");
+        const float stopAt = k.overCustomer ? customerX : us_layout::kCustomerPlaces[0].x - 1.6f;
+        ASSERT_TRUE(run_until([&] { return walker.position().x <= stopAt; }, 15)) << k.where;
+        ASSERT_FALSE(thief.isCaught);
+        if (k.overCustomer) {
+            ASSERT_TRUE(customer.orderPlaced) << "the customer still waits behind the thief";
+            const SpriteRenderer* body = object("Customers/thief/body")->get<SpriteRenderer>();
+            EXPECT_GT(body->order, customer.myFacialExpression->order) << "drawn in front of the customer";
+        }
+
+        press_world(walker.position());
+        EXPECT_TRUE(thief.isCaught) << k.where;
+        EXPECT_EQ(MenuManager::handcuffNo, 1) << k.where;
+    }
+}
+
 }  // namespace
 }  // namespace sk::test
