@@ -39,7 +39,12 @@ void TutorialPanel::awake() {
 
 void TutorialPanel::on_disable() { popupPanelActive = false; }
 
+void TutorialPanel::ShowTapHint() {
+    if (tapHint && tapHint->active_self() != clickToNext) tapHint->set_active(clickToNext);
+}
+
 void TutorialPanel::update() {
+    ShowTapHint();
     if (!clickToNext) return;
     const FrameTime& time = engine().time();
     // The press that opened the popup, and presses on a stopped game (the pause panel), do not count.
@@ -162,6 +167,7 @@ void TutorialPanel::Open(Variant v, std::string_view message, bool upArrow, bool
     if (clickToGo == 1) clickToNext = true;
     PlaceArrows(v, upArrow, isCoke, posNo);
     SetMessage(message);
+    ShowTapHint();
 }
 
 void TutorialPanel::SetMessage(std::string_view message) {

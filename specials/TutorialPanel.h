@@ -27,6 +27,9 @@ public:
     Ref<GameObject> childObject;                                // the bubble; canvas holders move it for some anchors
     bool inCanvas = false;
     Ref<GameObject> upArrowObject, downArrowObject;
+    // A pulsing tap hint on the bubble, shown while the popup waits for a press (from the scene), so
+    // no player waits on a message that only wants a tap.
+    Ref<GameObject> tapHint;
     static inline bool popupPanelActive = false;  // a popup or a covering panel shows
 
     // Anchors (scene positions).
@@ -75,6 +78,7 @@ private:
     void Place(Variant v, std::int32_t posNo);
     void PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo);
     void SetMessage(std::string_view message);
+    void ShowTapHint();
     void StartTheDay();
     void ExtrasFirstElseStartTheDay();
 

@@ -34,6 +34,14 @@ Tween& add_pop(GameObject& o) {
     return pop;
 }
 
+// The tap hint pulses in real time, so it says "tap" on a paused guide too; hidden until a popup waits.
+void add_tap_pulse(GameObject& hint) {
+    auto& pulse = hint.add<Animator>();
+    pulse.use_unscaled_time = true;
+    pulse.play("pulse");
+    hint.set_active(false);
+}
+
 // An arrow holder whose picture points down with its tip at the holder (or up, tip at the holder).
 GameObject& make_world_arrow(Engine& e, std::string_view name, GameObject& parent, bool up) {
     GameObject& holder = e.create(std::string(name), &parent);
@@ -71,6 +79,13 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     panel.myScale = &add_pop(bubble);
     panel.downArrowObject = &make_world_arrow(e, "DownArrow", holder, false);
     panel.upArrowObject = &make_world_arrow(e, "UpArrow", holder, true);
+    GameObject& tap = e.create("TapHint", &bubble);
+    tap.set_local_position({kWorldBubble.x / 2 - 0.3f, -kWorldBubble.y / 2 + 0.25f, 0});
+    auto& tapPicture = tap.add<SpriteRenderer>(pic::kTapHint);
+    tapPicture.size = {0.8f, 0.8f};
+    tapPicture.order = L::order::kEffect + 3;
+    add_tap_pulse(tap);
+    panel.tapHint = &tap;
 
     // Anchors of what every stand has: the arrow tip just above each thing to touch. The stand's
     // own scene adds the anchors of its kitchen.
@@ -79,14 +94,12 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     panel.posCoins = Vec3{hud.coinTarget->local_position().x, L::kHudStripBottom - 0.2f, 0};
     panel.posGold = Vec3{-560.0f / 108.0f, L::kHudStripBottom - 0.2f, 0};
     panel.noArrow = Vec3{0, 0.6f, 0};
+    // The special items stand at the ends of the table top: the arrow points down at each, and
+    // its bubble above slides inwards to stay on the screen.
     panel.posWhistle = L::kWhistlePos + Vec3{0, L::kWhistleSize.y / 2, 0} + up;
-    // The bell and the radio sit in the top corners: the bubble stays lower and inwards, the
-    // arrow reaches out to them.
-    panel.posBell = Vec3{4.6f, 1.6f, 0};
-    panel.posBellArrow = L::kBellPos + Vec3{0, L::kBellSize.y / 2, 0} + up - panel.posBell;
-    panel.posRadio = Vec3{-4.6f, 1.6f, 0};
-    panel.posRadioArrow = L::kRadioPos + Vec3{0, L::kRadioSize.y / 2, 0} + up - panel.posRadio;
-    panel.posWhistleArrow = Vec3{0, 0, 0};
+    panel.posBell = L::kBellPos + Vec3{0, L::kBellSize.y / 2, 0} + up;
+    panel.posRadio = L::kRadioPos + Vec3{0, L::kRadioSize.y / 2, 0} + up;
+    panel.posBellArrow = panel.posRadioArrow = panel.posWhistleArrow = Vec3{0, 0, 0};
     panel.posHandcuff = L::kHandcuffPos + Vec3{0, L::kHandcuffSize.y / 2, 0} + up;
     panel.posCustomer = L::kCustomerPlaces[1] + Vec3{0, L::kCustomerSize.y / 2, 0};
     panel.whistlePosNo = 11;
@@ -121,6 +134,10 @@ TutorialPanel& build_canvas_holder(Engine& e, StandHud& hud) {
     panel.myScale = &add_pop(bubble);
     panel.upArrowObject = &make_canvas_arrow(e, "UpArrow", bubble, true);
     panel.downArrowObject = &make_canvas_arrow(e, "DownArrow", bubble, false);
+    GameObject& tap = make_element(e, "TapHint", bubble, {kCanvasBubble.x / 2 - 30, -kCanvasBubble.y / 2 + 25}, {86, 86});
+    add_image(tap, pic::kTapHint);
+    add_tap_pulse(tap);
+    panel.tapHint = &tap;
 
     // The bubble hangs below the counter it points up at (arrow tip just under the frame).
     const float underCounters = 480 - 43 - 8 - 142 - 43;

@@ -113,9 +113,9 @@ inline constexpr Vec2 kBellSize{0.9f, 0.86f};
 inline constexpr Vec3 kWhistlePos{7.45f, -1.25f, 0};
 inline constexpr Vec2 kWhistleSize{0.9f, 0.57f};
 
-// Level-start text in the world, over the street where the boards will be: it hangs on a cream
-// sign drawn behind the people and their boards, so the boards of the day stay readable.
-inline constexpr Vec3 kStartingTextPos{0, 2.7f, 0};
+// Level-start text in the world: a cream sign hung on the front of the table top, between the
+// special items at its ends, where no board, customer or coin pile ever covers it.
+inline constexpr Vec3 kStartingTextPos{0, -1.2f, 0};
 inline constexpr Vec2 kWelcomeSignSize{4.9f, 0.92f};  // the cream sign the text hangs on
 
 // ---- Picture names ---------------------------------------------------------------------------------
@@ -178,6 +178,7 @@ inline constexpr std::string_view kBarFill = "hud/bar-fill";
 inline constexpr std::string_view kArrow = "hud/arrow";    // points down; turn it for other sides
 inline constexpr std::string_view kHand = "hud/hand";      // pointing hand of the tutorial
 inline constexpr std::string_view kBubble = "hud/bubble";  // tutorial message holder
+inline constexpr std::string_view kTapHint = "hud/tap-hint";  // "tap to go on" on a waiting bubble
 inline constexpr std::string_view kNotice = "hud/notice";  // gold and achievement notices
 inline constexpr std::string_view kWhistleIcon = "hud/whistle-icon";
 inline constexpr std::string_view kWhistleBlow = "hud/whistle-blow";

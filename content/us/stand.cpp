@@ -350,17 +350,17 @@ UsStand build_us_stand(Engine& e, const BalanceData& balance) {
     build_dustbin(e, root, us, out);
     build_specials(e, root, us);
 
-    // The welcome hangs on a sign over the street, drawn behind the people and their boards.
+    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
     GameObject& hint = e.create("StartingText", &root);
     hint.set_position(L::kStartingTextPos);
     WorldText& hintText = hint.add<WorldText>();
     hintText.set_text("欢迎来到热狗摊！");
     hintText.height = 0.5f;
     hintText.color = rgb(0x3B1E17);  // dark on the cream sign
-    hintText.order = O::kStreetText;
+    hintText.order = O::kStation + 1;
     GameObject& sign = e.create("Sign", &hint);
     sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStreetText - 1);
+    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
     hint.set_active(false);
     us.starting_text = &hint;
 
