@@ -103,6 +103,12 @@ void US_Manager::SetUpPlates() {
 void US_Manager::SetUpCokes() {
     const std::int32_t u = equipment_level(engine().store(), "USCokeUpgrade");
     totalCokesAvailable = capacity(3 * u + 3, std::min(cokeBottles.size(), cokePlaces.size()));
+    // Only the wells the day can fill are rimmed: none on a day that sells no coke (no crate).
+    const bool sellsCoke = cokeAdd && cokeAdd->game_object().active_self();
+    for (std::size_t k = 0; k < cokePlaces.size(); ++k)
+        if (Availability* place = cokePlaces[k].get())
+            if (auto* rim = place->game_object().get<SpriteRenderer>())
+                rim->set_enabled(sellsCoke && static_cast<std::int32_t>(k) < totalCokesAvailable);
 }
 
 void US_Manager::SetUpGrills() {

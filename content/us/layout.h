@@ -29,7 +29,7 @@ inline constexpr std::array<Vec3, kGrillPlaces> kGrillPlacePos{{{-7.3f, -2.25f, 
 inline constexpr Vec2 kGrillPlaceSize{1.6f, 0.62f};
 inline constexpr Vec2 kSausageSize{1.45f, 0.5f};
 inline constexpr Vec2 kSausageTouchSize{1.5f, 0.7f};
-inline constexpr Vec2 kGrillLockSize{1.3f, 1.3f};  // over grills 1 and 2
+inline constexpr Vec2 kGrillLockSize{0.8f, 0.8f};  // over grills 1 and 2, on their faded picture
 
 // Six plates in two rows of three; slot k: row k / 3 (0 upper), column k % 3.
 inline constexpr int kPlates = 6;
@@ -59,6 +59,9 @@ inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos{{{5.0f, -1.95f, 0.2
                                                               {5.9f, -3.65f, 0},
                                                               {6.8f, -3.65f, 0}}};
 inline constexpr Vec2 kCokePlaceSize{0.8f, 0.35f};  // a ring on the table under the bottle
+// The steel tray the nine places are wells of: part of the stand whether or not the day sells coke.
+inline constexpr Vec3 kCokeTrayPos{5.9f, -2.83f, 0.3f};
+inline constexpr Vec2 kCokeTraySize{2.8f, 2.3f};
 inline constexpr Vec3 kCokeOnPlaceOffset{0, 0.35f, 0};
 inline constexpr Vec2 kCokeSize{0.47f, 0.94f};
 inline constexpr Vec2 kCokeTouchSize{0.7f, 0.9f};
@@ -111,7 +114,8 @@ inline constexpr std::array<std::string_view, 2> kSauces{{"US/sauce-red", "US/sa
 inline constexpr std::string_view kPlate = "US/plate";
 inline constexpr std::string_view kLock = "US/lock";
 inline constexpr std::string_view kCoke = "US/coke";
-inline constexpr std::string_view kCokePlace = "US/coke-place";
+inline constexpr std::string_view kCokePlace = "US/coke-place";  // the bright rim of a well in use
+inline constexpr std::string_view kCokeTray = "US/coke-tray";
 inline constexpr std::string_view kCokeCrate = "US/coke-crate";
 inline constexpr std::string_view kBunBox = "US/bun-box";
 inline constexpr std::string_view kSausageBox = "US/sausage-box";

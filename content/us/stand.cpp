@@ -110,9 +110,12 @@ void build_grills(Engine& e, GameObject& root, US_Manager& us) {
         us.grills.emplace_back(&grill);
         if (g >= 1) {
             grill.set_active(false);  // the stand shows the grills its equipment level pays for
-            us.grillLocks.emplace_back(&sprite(e, numbered("GrillLock", g), root,
-                                               L::kGrillPos[static_cast<std::size_t>(g)], P::kLock, L::kGrillLockSize,
-                                               O::kLock));
+            // A locked grill stands on the stand switched off, its padlock on the lid.
+            const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
+            GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
+            GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
+            idle.get<SpriteRenderer>()->color = kFaded;
+            us.grillLocks.emplace_back(&lock);
         }
     }
     for (int k = 0; k < L::kGrillPlaces; ++k) {
@@ -190,6 +193,7 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
 }
 
 void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
+    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
     for (int k = 0; k < L::kCokePlaces; ++k) {
         const Vec3 at = L::kCokePlacePos[static_cast<std::size_t>(k)];
         GameObject& place =
