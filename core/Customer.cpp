@@ -33,6 +33,7 @@ std::span<const InvokeBinding> Customer::invoke_table() const {
     static constexpr InvokeBinding table[] = {
         SK_INVOKABLE(Customer, GoldAdd),
         SK_INVOKABLE(Customer, Gold_Deactive),
+        SK_INVOKABLE(Customer, Disappointment_Off),
     };
     return table;
 }
@@ -331,6 +332,10 @@ void Customer::GoldAdd() {
 
 void Customer::Gold_Deactive() {
     if (UIManager* hud = UIManager::_instance.get(); hud && hud->gold_Collected) hud->gold_Collected->set_active(false);
+}
+
+void Customer::Disappointment_Off() {
+    if (disappointment) disappointment->set_active(false);
 }
 
 }  // namespace sk

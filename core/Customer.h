@@ -81,6 +81,10 @@ public:
     bool allowClick = false;
     // The customer's own voice, heard when patience runs below half (from the scene).
     Ref<AudioSource> mySound;
+    // A small "meh" over the head when an item of another variant is served (it pays half), so the
+    // player learns what the half price was for (from the scene).
+    Ref<GameObject> disappointment;
+    static constexpr double kDisappointedSeconds = 1.6;
 
     // Bar colours by patience left: calm, then wary from three quarters, angry below half (from the
     // scene). The bar's length tells the patience; the colours only back it up.
@@ -111,6 +115,7 @@ public:
     Task Angry_effect();
     void GoldAdd();
     void Gold_Deactive();
+    void Disappointment_Off();
 
     // The delivery of one served item (see Serving.h). Returns what happened.
     ServingResult Serve(const Serving& item);

@@ -47,6 +47,11 @@ ServingResult Customer::Serve(const Serving& item) {
 
     result.served = true;
     result.wrongKind = item.takesFamilyEntry && *entry != item.kind;
+    if (result.wrongKind && disappointment) {
+        disappointment->set_active(true);
+        cancel_invoke("Disappointment_Off");
+        invoke("Disappointment_Off", kDisappointedSeconds);
+    }
     myOrder.erase(entry);
     RemoveOrderFromBoard(item.kind);
     if (item.takesFamilyEntry || item.clearsEatableKind) iHaveAMultipleTypeOrder = Orders::NONE;

@@ -122,6 +122,11 @@ Customer& build_customer(Engine& e, GameObject& parent, int number, int look, fl
     angry.order = O::kBoard;
     c.angryEffect = &angry;
 
+    GameObject& meh = child(e, "disappointed", root, L::kDisappointedOffset);
+    picture(meh, P::kDisappointed, L::kDisappointedSize, O::kBoardIcon + 1);
+    meh.set_active(false);
+    c.disappointment = &meh;
+
     // The order board over the head: plate place, drink place, fries place and the patience bar.
     GameObject& board = child(e, "board", root, L::kBoardOffset);
     picture(board, P::kBoard, L::kBoardSize, O::kBoard);

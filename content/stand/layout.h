@@ -64,6 +64,9 @@ inline constexpr std::array<Vec3, kCounterPlaces> kCustomerPlaces{
 inline constexpr Vec2 kCustomerSize{2.2f, 2.6f};  // body picture, drawn centred on the place
 inline constexpr Vec2 kCustomerTouchSize{1.8f, 2.4f};
 inline constexpr Vec3 kCustomerFaceOffset{0, 0.55f, 0};  // face and eyes, relative to the body
+// The "meh" of a customer given another variant than ordered: beside the head, under the board.
+inline constexpr Vec3 kDisappointedOffset{0.95f, 0.9f, 0};
+inline constexpr Vec2 kDisappointedSize{0.8f, 0.8f};
 inline constexpr Vec2 kCustomerFaceSize{1.1f, 1.1f};
 // Customers come in from off-screen right (the side of place 4) and leave off-screen left, past
 // place 0, at the same height; the thief leaves the same way, so it meets place 4 first.
@@ -140,6 +143,7 @@ inline constexpr std::array<std::string_view, kCustomerLooks> kCustomerEyesImpat
     {"customers/c1-eyes-half", "customers/c2-eyes-half", "customers/c3-eyes-half", "customers/c4-eyes-half",
      "customers/c5-eyes-half", "customers/c6-eyes-half"}};
 inline constexpr std::string_view kThief = "customers/thief";
+inline constexpr std::string_view kDisappointed = "customers/meh";
 inline constexpr std::string_view kBoard = "customers/board";
 // Board icons of the hot dog kinds (HOTDOG, HOTDOG_YELLOW, HOTDOG_RED) and the coke.
 inline constexpr std::array<std::string_view, 3> kBoardHotDogs{

@@ -147,11 +147,16 @@ TEST_F(Day, AHotDogOfAnotherKindPaysHalfAndIsNeverPerfect) {
     build(3);
     Customer& c = *seat(1)[0];
     give_order(c, {Orders::COKE, Orders::HOTDOG_RED});
+    ASSERT_TRUE(c.disappointment);
+    EXPECT_FALSE(c.disappointment->active_self());
     serve_hot_dog(c, Orders::HOTDOG, true);
     EXPECT_EQ(c.myOrder, std::vector<Orders>{Orders::COKE}) << "the red hot dog order is taken off";
     EXPECT_EQ(c.coinsSpent, balance.us.perfectHotDog / 2);
     EXPECT_FALSE(c.perfect);
     EXPECT_EQ(c.iHaveAMultipleTypeOrder, Orders::NONE);
+    EXPECT_TRUE(c.disappointment->active_self()) << "the half price shows on the customer";
+    seconds(2);
+    EXPECT_FALSE(c.disappointment->active_self()) << "and goes by itself";
 
     // A customer who wants no hot dog takes none.
     give_order(c, {Orders::COKE});
