@@ -30,7 +30,7 @@ void RewardVideoOverlay::update() {
 }
 
 void RewardVideoOverlay::show_time() {
-    if (progress) progress->value = seconds > 0 ? 1 - remaining() / seconds : 1;
+    if (progress) progress->fill_amount = seconds > 0 ? 1 - remaining() / seconds : 1;
     if (!countdownText) return;
     if (finished())
         countdownText->set_text("视频播放完毕");

@@ -20,7 +20,7 @@ class RewardVideoOverlay final : public Component {
 public:
     float seconds = 5;  // length of the video, real seconds
     Ref<Label> countdownText;
-    Ref<Slider> progress;
+    Ref<Image> progress;  // filled from the left as the video plays
     Ref<Button> skipButton;   // shown while the video plays: ends it with no reward
     Ref<Button> closeButton;  // shown at the end: grants the reward
     // Set by the host: the video was watched to the end and closed.

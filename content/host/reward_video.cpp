@@ -18,19 +18,29 @@ GameObject* build_reward_video(Engine& e, GameObject* /*parent*/) {
     add_image(blocker, "", rgb(0x101018, 0.92f));
     blocker.get<RectTransform>()->raycast_target = true;
 
-    GameObject& screen = make_element(e, "Screen", root, {0, 40}, {1280, 720});
-    add_image(screen, "ui/panel");
-    GameObject& title = make_element(e, "Title", screen, {0, 120}, {1100, 120});
-    add_label(title, "<b>奖励视频</b>", 72, rgb(0x5a2e0c));
-    GameObject& note = make_element(e, "Note", screen, {0, 0}, {1100, 90});
-    add_label(note, "看完视频即可领取奖励", 44, rgb(0x5a2e0c));
-    GameObject& count = make_element(e, "Countdown", screen, {0, -110}, {600, 80});
-    video.countdownText = &add_label(count, "", 48, rgb(0xb8430f));
-    GameObject& bar = make_element(e, "Progress", screen, {0, -230}, {1000, 36});
-    video.progress = &bar.add<Slider>();
+    // Drawn like the game's other panels: the rounded panel, its title on a ribbon across the top
+    // edge, a rounded bar, and the claim button inside the panel.
+    constexpr Rgba kInk = rgb(0x4A2412);
+    GameObject& screen = make_element(e, "Screen", root, {0, 0}, {1200, 700});
+    add_image(screen, "hud/panel");
+    GameObject& ribbon = make_element(e, "Heading", screen, {0, 335}, {640, 150});
+    add_image(ribbon, "hud/banner");
+    GameObject& title = make_element(e, "Title", ribbon, {0, 6}, {440, 92});
+    add_label(title, "<b>奖励视频</b>", 64, rgb(0xFFF4DC));
+    GameObject& note = make_element(e, "Note", screen, {0, 150}, {1000, 80});
+    add_label(note, "看完视频即可领取奖励", 48, kInk);
+    GameObject& count = make_element(e, "Countdown", screen, {0, 50}, {600, 80});
+    video.countdownText = &add_label(count, "", 52, rgb(0xC0392B));
+    GameObject& back = make_element(e, "ProgressBack", screen, {0, -60}, {860, 64});
+    add_image(back, "hud/bar-back");
+    GameObject& bar = make_element(e, "Progress", back, {0, 0}, {826, 40});
+    Image& progress = add_image(bar, "hud/bar-fill");
+    progress.fill = FillMethod::Horizontal;
+    progress.fill_amount = 0;
+    video.progress = &progress;
 
-    video.skipButton = &make_button(e, "Skip", root, {800, 460}, {240, 100}, "ui/button", "跳过", 44);
-    video.closeButton = &make_button(e, "Close", root, {0, -420}, {460, 130}, "ui/button", "领取奖励", 52);
+    video.skipButton = &make_button(e, "Skip", screen, {0, -210}, {300, 104}, "hud/button-orange", "跳过", 48);
+    video.closeButton = &make_button(e, "Close", screen, {0, -210}, {420, 116}, "hud/button-green", "领取奖励", 52);
     return &root;
 }
 

@@ -17,7 +17,8 @@ GameObject* build_exit_panel(Engine& e, GameObject* parent) {
     cover(e, "Cover", root);
     GameObject& body = panel(e, "Panel", root, {0, 0}, {1000, 540});
     pop_in(body).play_forward();
-    text(e, "Text", body, {0, 80}, {820, 180}, "确定要退出游戏吗？", 64, kInk);
+    ribbon(e, "Heading", body, {0, 250}, {640, 150}, "退出游戏");
+    text(e, "Text", body, {0, 40}, {820, 150}, "确定要退出游戏吗？", 64, kInk);
     Button& quit = button(e, "Quit", body, {-190, -150}, {320, 112}, "hud/button-orange", "退出", 52);
     quit.add_click([&exit] {
         if (MenuManager* menu = MenuManager::_instance.get()) menu->GameExit();

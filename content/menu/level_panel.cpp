@@ -26,7 +26,8 @@ GameObject& level_button(Engine& e, GameObject& parent, int level, Vec2 pos) {
     GameObject& tile = make_element(e, "Tile", button, {0, 0}, {200, 200});
     add_image(tile, "menu/tile");
     tile.add<Animator>().use_unscaled_time = true;
-    text(e, "Number", tile, {0, 6}, {150, 110}, std::to_string(level), 96, kInk);
+    // The day's number in the bold face of the game's other figures.
+    text(e, "Number", tile, {0, 6}, {150, 120}, "<b>" + std::to_string(level) + "</b>", 104, kInk);
 
     GameObject& shine = make_element(e, "Shine", tile, {0, 4}, {184, 176});
     add_image(shine, "menu/shine");

@@ -44,24 +44,27 @@ void build_covering_panels(Engine& e, StandHud& hud) {
     GameObject& pause = make_cover(e, "PausePanel", *hud.canvas, kDim);
     GameObject& panel = make_element(e, "Panel", pause, {0, 0}, {720, 760});
     add_image(panel, pic::kPanel);
-    GameObject& heading = make_element(e, "Heading", panel, {0, 285}, {560, 100});
-    add_fitting_label(e, heading, "暂停", "暂停", 72, kHeadingRed);
-    Button& resume = make_caption_button(e, "ResumeButton", panel, {0, 140}, {380, 116}, pic::kButtonGreen, "继续", 54);
+    // The title rides on a ribbon across the panel's top edge, as the menu's panels have it.
+    GameObject& heading = make_element(e, "Heading", panel, {0, 340}, {540, 150});
+    add_image(heading, pic::kBanner);
+    GameObject& title = make_element(e, "Title", heading, {0, 6}, {380, 92});
+    add_fitting_label(e, title, "暂停", "暂停", 68, kCream);
+    Button& resume = make_caption_button(e, "ResumeButton", panel, {0, 150}, {380, 116}, pic::kButtonGreen, "继续", 54);
     resume.add_click([link] {
         if (link) link->Resume();
     });
     resume.game_object().add<BackKeyButton>();  // on the pause panel the back key goes on with the day
     Button& restart =
-        make_caption_button(e, "RestartButton", panel, {0, 5}, {380, 116}, pic::kButtonOrange, "重新开始", 54);
+        make_caption_button(e, "RestartButton", panel, {0, 20}, {380, 116}, pic::kButtonOrange, "重新开始", 54);
     restart.add_click([link] {
         if (link) link->Restart();
     });
     // A country chosen here takes the player to its level panel in the menu.
     Pause& countries_opener = pause.add<Pause>();
     Button& countries =
-        make_caption_button(e, "CountriesButton", panel, {0, -130}, {380, 116}, pic::kButtonOrange, "选择国家", 54);
+        make_caption_button(e, "CountriesButton", panel, {0, -110}, {380, 116}, pic::kButtonOrange, "选择国家", 54);
     countries.add_click([&countries_opener] { countries_opener.MenuPanel(); });
-    Button& menu = make_caption_button(e, "MenuButton", panel, {0, -265}, {380, 116}, pic::kButtonOrange, "主菜单", 54);
+    Button& menu = make_caption_button(e, "MenuButton", panel, {0, -240}, {380, 116}, pic::kButtonOrange, "主菜单", 54);
     menu.add_click([link] {
         if (link) link->MainMenu();
     });

@@ -48,6 +48,10 @@ protected:
         engine->push_event({PlatformEvent::Kind::PointerUp, x, y});
         frames(1);
     }
+    void tap_on(const GameObject& o) {
+        const Vec2 at = Camera::canvas_to_screen(o.position());
+        tap(at.x, at.y);
+    }
     GameObject* topmost_at_centre() {
         GameObject* hit = engine->input().hit_test({960, 540});
         return hit ? &hit->root() : nullptr;
@@ -89,7 +93,7 @@ TEST_F(DesktopHostTest, TheVideoCoversTheGameAndClosingItGrantsTheReward) {
     EXPECT_FALSE(video()->skipButton->game_object().active_in_hierarchy());
     EXPECT_EQ(panel->granted, 0);
 
-    tap(960, 540 + 420);  // the close button
+    tap_on(video()->closeButton->game_object());
     EXPECT_EQ(panel->granted, 0) << "the reward came inside the frame it was earned in";
     frames(1);
     EXPECT_EQ(panel->granted, 1) << logs.all();
@@ -110,7 +114,7 @@ TEST_F(DesktopHostTest, SkippingGrantsNothingAndTheVideoOutlivesASceneLoad) {
     frames(2);
     ASSERT_NE(video(), nullptr) << "a scene load ended the video";
 
-    tap(960 + 800, 540 - 460);  // the skip button
+    tap_on(video()->skipButton->game_object());
     seconds(6);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(panel->granted, 0);
