@@ -137,6 +137,7 @@ private:
     void SetWalkOrders(bool walking);
     bool currentStandTutorialEnd() const;
     void ColorBar(float left);
+    void ReachMilestones(std::int32_t count, const std::array<std::string_view, 3>& keys, const std::array<int, 3>& at);
 
     bool angry_ = false;  // patience below half: angry face, shaking, puffs
 };
