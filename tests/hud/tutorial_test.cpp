@@ -25,6 +25,12 @@ protected:
         return ok;
     }
     bool day_started() const { return US_Manager::tutorialEnd && !TutorialPanel::popupPanelActive; }
+    // A bubble that waits for a press says so with its tap hint; one that waits for an action does not.
+    bool tap_hint_shown() const {
+        for (const TutorialPanel* p : {ui->tutorialPanelBg.get(), ui->tutorialPanelCanvas.get()})
+            if (p && p->tapHint && p->tapHint->active_in_hierarchy()) return true;
+        return false;
+    }
     US_Manager& stand() { return *US_Manager::_instance; }
 };
 
@@ -35,6 +41,7 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     ASSERT_TRUE(run_until(
         [&] { return text(ui->targetText->myText) == "等级目标：" + std::to_string(balance.targets[1]) + "金币"; }, 5));
     ASSERT_TRUE(bubble_says("轻敲面包放在盘子里。"));
+    EXPECT_FALSE(tap_hint_shown()) << "this bubble waits for the bun box, not for a tap";
     EXPECT_FALSE(shown("HUD/StartBanner"));
     EXPECT_FALSE(US_Manager::tutorialEnd);
 
@@ -62,6 +69,7 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     EXPECT_NEAR(ui->tutorialPanelBg->game_object().position().x, pile->game_object().position().x, 0.01f);
     tap_world(pile->game_object());
     ASSERT_TRUE(bubble_says("你的收入有助于购买升级。"));
+    EXPECT_TRUE(tap_hint_shown());
 
     // The first press of the run only counts; the second shows the diamonds, the third the
     // dustbin, the fourth starts the day.
@@ -73,6 +81,7 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     press_anywhere();
     EXPECT_EQ(canvas_bubble(), "");
     EXPECT_EQ(world_bubble(), "把烧焦的香肠放在垃圾箱里!");
+    EXPECT_TRUE(tap_hint_shown());
     EXPECT_FALSE(day_started());
     const int broughtBefore = CustomerHandler::_instance->noOfCustomers;
     press_anywhere();
@@ -99,10 +108,12 @@ TEST_P(Explanations, ComeOneAPressBeforeTheDayStarts) {
     play_scene(c.level);
     for (std::size_t i = 0; i < c.bubbles.size(); ++i) {
         ASSERT_TRUE(bubble_says(c.bubbles[i])) << "step " << i;
+        EXPECT_TRUE(tap_hint_shown()) << "step " << i;
         EXPECT_FALSE(day_started());
         press_anywhere();
     }
     EXPECT_TRUE(day_started());
+    EXPECT_FALSE(tap_hint_shown());
     for (const std::string& key : c.pending) EXPECT_EQ(store().get_int(key), 2) << key;
 }
 
