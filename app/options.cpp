@@ -88,8 +88,8 @@ const std::vector<Spec>& specs() {
          }},
         {"--script", "FILE",
          "play the commands in FILE, one a line: wait SECONDS, frames N, tap TARGET, drag TARGET TARGET, "
-         "press TARGET, key back, screenshot FILE, dump FILE (# comments; TARGET: an object path or a unique "
-         "name). The run ends with the script's last line",
+         "press TARGET, key back, screenshot FILE, dump FILE, give coins|gold N (# comments; TARGET: an object "
+         "path or a unique name). The run ends with the script's last line",
          file_option("--script", &Options::script)},
         {"--dump", "FILE", "write the game's state as JSON at the end of the run",
          file_option("--dump", &Options::dump)},

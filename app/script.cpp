@@ -28,6 +28,7 @@ constexpr VerbInfo kVerbs[] = {
     {"key", ScriptVerb::KeyBack, 1, "key back"},
     {"screenshot", ScriptVerb::Screenshot, 1, "screenshot FILE"},
     {"dump", ScriptVerb::Dump, 1, "dump FILE"},
+    {"give", ScriptVerb::Give, 2, "give coins|gold N"},
 };
 
 // Splits a line into words. Double quotes keep spaces inside a word; a `#` that starts a
@@ -83,6 +84,14 @@ std::string parse_command(const std::vector<std::string>& words, ScriptCommand& 
             if (ec != std::errc() || p != last) return fmt::format("frames: '{}' is not a whole number of frames", arg);
             if (out.frames < 0 || out.frames > 1'000'000'000)
                 return fmt::format("frames: {} is out of range (0 to 1e9)", arg);
+            break;
+        }
+        case ScriptVerb::Give: {
+            if (arg != "coins" && arg != "gold") return fmt::format("give: 'coins' or 'gold', got '{}'", arg);
+            const std::string& n = out.words[1];
+            const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), out.amount);
+            if (ec != std::errc() || p != n.data() + n.size() || out.amount < 0 || out.amount > 2'000'000'000)
+                return fmt::format("give: '{}' is not a whole number from 0 to 2e9", n);
             break;
         }
         case ScriptVerb::KeyBack:

@@ -9,6 +9,7 @@
 //   key back            the device back key, a frame
 //   screenshot FILE     a PNG of the current frame
 //   dump FILE           the game's state as JSON (see state_dump.h)
+//   give coins|gold N   set the player's stored coins or gold bars to N (a prepared wallet)
 //
 // Blank lines and `#` comments are allowed; a word with spaces goes in double quotes. TARGET
 // is an object path from a scene root ("Canvas/StartButton") or a unique object name.
@@ -17,13 +18,14 @@
 
 namespace sk {
 
-enum class ScriptVerb { Wait, Frames, Tap, Drag, Press, KeyBack, Screenshot, Dump };
+enum class ScriptVerb { Wait, Frames, Tap, Drag, Press, KeyBack, Screenshot, Dump, Give };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Frames;
     int line = 0;
     double seconds = 0;              // wait
     long long frames = 0;            // frames
+    long long amount = 0;            // give
     std::vector<std::string> words;  // targets or the file name
 };
 

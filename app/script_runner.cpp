@@ -6,6 +6,7 @@
 
 #include "app/object_target.h"
 #include "app/state_dump.h"
+#include "core/progress/Currency.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -116,6 +117,14 @@ bool ScriptRunner::start(Engine& engine, const ScriptCommand& c) {
             if (!engine.screenshot(c.words[0]))
                 return fail(c, 1, fmt::format("could not write the screenshot '{}'", c.words[0]));
             return true;
+        case ScriptVerb::Give: {
+            const auto n = static_cast<std::int32_t>(c.amount);
+            if (c.words[0] == "coins")
+                set_totalscore(engine.store(), n, engine.random());
+            else
+                set_golds(engine.store(), n, engine.random());
+            return true;
+        }
         case ScriptVerb::Dump:
             if (!write_state_dump(engine, c.words[0]))
                 return fail(c, 1, fmt::format("could not write the dump '{}'", c.words[0]));

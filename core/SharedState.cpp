@@ -14,10 +14,12 @@
 #include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "menu/AllScence.h"
+#include "menu/EquimentShowInfo.h"
+#include "menu/EquipmentPanel.h"
 #include "menu/ForExit.h"
 #include "menu/Loader.h"
 #include "host/PlatformButtons.h"
-#include "specials/OfferTimeStop.h"
+#include "specials/TimeStop.h"
 #include "specials/TutorialPanel.h"
 
 namespace sk {
@@ -42,7 +44,9 @@ void reset_shared_state() {
     AdMander::reset_shared();
     SoundManager::reset_shared();
     LevelSoundManager::reset_shared();
-    OfferTimeStop::reset_shared();
+    TimeStop::reset_shared();
+    EquipmentPanel::reset_shared();
+    EquimentShowInfo::reset_shared();
 }
 
 }  // namespace sk

@@ -15,6 +15,7 @@
 #include "core/progress/FirstRunDefaults.h"
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
+#include "fx/SoundManager.h"
 #include "host/AdMander.h"
 #include "menu/MenuManager.h"
 #include "platform/animator.h"
@@ -302,7 +303,10 @@ void UIManager::UpgradePanel() {
         spdlog::warn("the upgrades shop is not available yet");
         return;
     }
-    if (upgrade_ground_sound) engine().store().set_int("SOUNDON", 1);
+    // The shop is quiet; it gives the sound back on closing only if the player had it on now
+    // (a player who muted during the day stays muted).
+    upgrade_ground_sound = engine().audio().global_volume() > 0;
+    if (upgrade_ground_sound) SoundManager::SetMuted(engine(), true);
     show(gameover_effect, false);
     show(upgrade_hand, false);
     show(upback, false);
@@ -359,19 +363,17 @@ void UIManager::Achievments() {
 void UIManager::PausePanel() {
     if (paused() || ending) return;
     ReportButton("GamePause");
-    pausedWith_ = engine().time().time_scale;
     if (Pausepanel) {
         Pausepanel->set_as_last_sibling();
         Pausepanel->set_active(true);
     }
-    engine().set_time_scale(0);
+    pauseStop_.hold(engine());
 }
 
 void UIManager::Resume() {
     show(Pausepanel, false);
-    // An offer that had stopped the day before the pause keeps it stopped.
-    engine().set_time_scale(paused() ? pausedWith_ : 1);
-    pausedWith_ = -1;
+    // An offer or a shop that had stopped the day before the pause keeps it stopped.
+    pauseStop_.release(engine());
 }
 
 // ---- Fade and whistle ----------------------------------------------------------------------------

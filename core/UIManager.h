@@ -13,6 +13,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "specials/TimeStop.h"
 
 namespace sk {
 
@@ -140,7 +141,7 @@ public:
 
     // The target of the level being played (0 when the level manager has none for it).
     std::int32_t target() const;
-    bool paused() const { return pausedWith_ >= 0; }
+    bool paused() const { return pauseStop_.held(); }
 
     static void reset_shared() {
         _instance.reset();
@@ -156,7 +157,7 @@ private:
     float expert_score() const;
     void StoreExpertStar();
 
-    float pausedWith_ = -1;  // time scale in force when the pause panel opened; -1 when not paused
+    TimeStop pauseStop_;     // held while the pause panel is open
     bool doubled_ = false;   // the doubled reward has been granted this day
     bool leaving_ = false;   // a scene change has been asked for
 };

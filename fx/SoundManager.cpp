@@ -57,16 +57,19 @@ void SoundManager::apply_stored_state() {
     }
 }
 
+void SoundManager::SetMuted(Engine& e, bool muted) {
+    e.store().set_int(kSoundOnKey, muted ? 1 : 0);
+    e.audio().set_global_volume(muted ? 0 : 1);
+}
+
 void SoundManager::OnSoundONClick() {
-    engine().store().set_int(kSoundOnKey, 1);
-    engine().audio().set_global_volume(0);
+    SetMuted(engine(), true);
     buttonsOn();
     if (SoundManager* menu = menuSoundButton.get()) menu->buttonsOn();
 }
 
 void SoundManager::OnSoundOFFClick() {
-    engine().store().set_int(kSoundOnKey, 0);
-    engine().audio().set_global_volume(1);
+    SetMuted(engine(), false);
     ButtonsOff();
     if (SoundManager* menu = menuSoundButton.get()) menu->ButtonsOff();
 }

@@ -10,6 +10,8 @@
 
 namespace sk {
 
+class Engine;
+
 inline constexpr const char* kSoundOnKey = "SOUNDON";
 
 class SoundManager final : public Component {
@@ -31,6 +33,9 @@ public:
     void OnSoundOFFClick();
     void buttonsOn();
     void ButtonsOff();
+
+    // Stores the player's choice and applies it to the global volume at once.
+    static void SetMuted(Engine& e, bool muted);
 
     static void reset_shared() { menuSoundButton.reset(); }
 

@@ -2,14 +2,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/UIManager.h"
 #include "platform/engine.h"
+#include "specials/TimeStop.h"
 
 namespace sk {
 
 void Pause::Resume() {
     game_object().set_active(false);
     spdlog::debug("Resume");
-    engine().set_time_scale(1);
+    // The level's HUD holds the pause; without one, time runs unless a panel still stops it.
+    if (UIManager* hud = UIManager::_instance.get())
+        hud->Resume();
+    else if (TimeStop::holders() == 0)
+        engine().set_time_scale(1);
 }
 
 void Pause::Restart() {

@@ -1,7 +1,7 @@
 #include "specials/OfferPanel.h"
 
 #include "platform/engine.h"
-#include "specials/OfferTimeStop.h"
+#include "specials/TimeStop.h"
 
 namespace sk {
 
@@ -19,18 +19,12 @@ void OfferPanel::on_enable() {
 void OfferPanel::on_disable() {
     // Scheduled calls outlive hiding: a stop still pending would freeze a day with no panel open.
     cancel_invoke("Timestop");
-    if (holdingTime_) {
-        holdingTime_ = false;
-        OfferTimeStop::release(engine());
-    } else if (stopsTime) {
-        OfferTimeStop::closed_without_hold(engine());
-    }
+    if (stopsTime) timeStop_.release(engine());
 }
 
 void OfferPanel::Timestop() {
-    if (!stopsTime || holdingTime_ || !game_object().active_in_hierarchy()) return;
-    holdingTime_ = true;
-    OfferTimeStop::hold(engine());
+    if (!stopsTime || timeStop_.held() || !game_object().active_in_hierarchy()) return;
+    timeStop_.hold(engine());
 }
 
 void OfferPanel::Close() {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/component.h"
+#include "specials/TimeStop.h"
 
 namespace sk {
 
@@ -22,13 +23,13 @@ public:
     void Timestop();
     // Hides the panel and removes it.
     void Close();
-    bool holds_time() const { return holdingTime_; }
+    bool holds_time() const { return timeStop_.held(); }
 
 protected:
     OfferPanel() = default;
 
 private:
-    bool holdingTime_ = false;
+    TimeStop timeStop_;
 };
 
 }  // namespace sk

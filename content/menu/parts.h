@@ -41,6 +41,8 @@ void register_env_panel(Engine& e);
 void register_popups(Engine& e);
 void register_exit_panel(Engine& e);
 void register_achievements_panel(Engine& e);
+void register_upgrade_hub(Engine& e);
+void register_equipment_shop(Engine& e);
 
 }  // namespace menu_parts
 }  // namespace sk

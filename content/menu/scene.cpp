@@ -41,6 +41,8 @@ void register_menu_content(Engine& e) {
     menu_parts::register_popups(e);
     menu_parts::register_exit_panel(e);
     menu_parts::register_achievements_panel(e);
+    menu_parts::register_upgrade_hub(e);
+    menu_parts::register_equipment_shop(e);
 }
 
 }  // namespace sk

@@ -5,6 +5,7 @@
 #include "core/BackKey.h"
 #include "core/LoadingBar.h"
 #include "core/UIManager.h"
+#include "fx/SoundManager.h"
 #include "menu/Pause.h"
 #include "platform/engine.h"
 
@@ -32,6 +33,17 @@ GameObject& make_loading_screen(Engine& e, std::string_view name, GameObject& pa
     screen.set_active(false);
     if (barOut) *barOut = &loading;
     return screen;
+}
+
+// The level's sound toggle: one button shows while sound plays (pressing it mutes), the other
+// while muted.
+void build_sound_toggle(Engine& e, GameObject& parent, Vec2 pos) {
+    GameObject& toggle = make_element(e, "SoundToggle", parent, pos, {110, 110});
+    for (const auto& [name, icon] : {std::pair{"SoundON", "menu/icon-sound-on"}, std::pair{"SoundOFF", "menu/icon-sound-off"}}) {
+        Button& b = make_caption_button(e, name, toggle, {0, 0}, {110, 110}, pic::kButtonRound, "", 0);
+        add_image(make_element(e, "Icon", b.game_object(), {0, 2}, {62, 62}), icon);
+    }
+    toggle.add<SoundManager>().showButton = true;
 }
 
 }  // namespace
@@ -68,8 +80,11 @@ void build_covering_panels(Engine& e, StandHud& hud) {
     menu.add_click([link] {
         if (link) link->MainMenu();
     });
+    build_sound_toggle(e, panel, {270, 285});
     pause.set_active(false);
     ui.Pausepanel = &pause;
+    // The stored choice of sound applies from the first frame of the day.
+    hud.canvas->add<SoundManager>();
 
     ui.loader = &make_loading_screen(e, "Loader", *hud.canvas, 0.009f, nullptr);
     LoadingBar* toAchievements = nullptr;

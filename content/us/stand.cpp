@@ -11,6 +11,7 @@
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"
 #include "kitchen/US_Manager.h"
+#include "menu/UpgradeLock.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -52,6 +53,13 @@ BoxCollider& touch_box(GameObject& o, Vec2 size) {
     BoxCollider& b = o.add<BoxCollider>();
     b.size = size;
     return b;
+}
+
+// A lock over equipment not bought yet: touching it opens the upgrades hub.
+GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
+    touch_box(lock, size);
+    lock.add<UpgradeLock>();
+    return lock;
 }
 
 // The glow ring of a picked item: a hidden child drawn just under the item.
@@ -110,12 +118,13 @@ void build_grills(Engine& e, GameObject& root, US_Manager& us) {
         us.grills.emplace_back(&grill);
         if (g >= 1) {
             grill.set_active(false);  // the stand shows the grills its equipment level pays for
-            // A locked grill stands on the stand switched off, its padlock on the lid.
+            // A locked grill stands on the stand switched off, its padlock on the lid; touching the
+            // padlock opens the upgrades shop.
             const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
             GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
             GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
             idle.get<SpriteRenderer>()->color = kFaded;
-            us.grillLocks.emplace_back(&lock);
+            us.grillLocks.emplace_back(&upgrade_lock(lock, L::kGrillLockSize));
         }
     }
     for (int k = 0; k < L::kGrillPlaces; ++k) {
@@ -165,8 +174,8 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
         plateFree.myPositionInArray = k;
         us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
-            us.hotdogPlateLocks.emplace_back(
-                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+            us.hotdogPlateLocks.emplace_back(&upgrade_lock(
+                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock), L::kPlateLockSize));
 
         // The bun's name carries "hotdog": sauces and sausages find it by that word.
         GameObject& bun =

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Thief.h"
-#include "specials/OfferTimeStop.h"
+#include "specials/TimeStop.h"
 #include "specials/RadioChech.h"
 #include "specials_fixture.h"
 
@@ -214,7 +214,7 @@ TEST_F(OffersTest, TheDayRunsAgainOnlyWhenTheLastOpenOfferCloses) {
     EXPECT_EQ(time_scale(), 0.0f) << "the day ran under the whistle offer";
     press("Whistle/Panel/Close");
     EXPECT_EQ(time_scale(), 1.0f);
-    EXPECT_EQ(OfferTimeStop::holders(), 0);
+    EXPECT_EQ(TimeStop::holders(), 0);
 }
 
 TEST_F(OffersTest, TheEarnOffersGrantTheirRewardForAWatchedVideo) {

@@ -1,0 +1,51 @@
+#pragma once
+// What every panel of the upgrades hub shares (the hub, the equipment, decoration and
+// special-items shops, the gold panel): the two balance labels and their count-down after a
+// purchase, the move to another panel of the hub, the fade of the scene it is in, and, inside a
+// level, a stop of the day from its creation to its removal.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "specials/TimeStop.h"
+
+namespace sk {
+
+class Label;
+
+class ShopPanel : public Component {
+public:
+    Ref<Label> totalCoinsText, totalGoldText;
+
+    static constexpr std::int32_t kCoinStep = 20;  // coins the label runs down a frame
+    static constexpr std::int32_t kGoldStep = 1;
+
+    void awake() override;
+    void on_destroy() override;
+
+    // Shows the stored gold bars and coins.
+    void ShowBalances();
+    // (Re)starts the count-down of both labels to the stored balances: down by a step a frame,
+    // the exact balance once reached; a balance that rose is shown at once.
+    void CallDecrementCoin();
+
+    // Whether the menu scene is loaded (else the panel is open inside a level).
+    static bool in_menu();
+    // The fade of the scene the panel is in (the menu's, else the level HUD's).
+    static void RequestFade();
+
+protected:
+    ShopPanel() = default;
+    // Opens `templateName` in this panel's place (under the same parent), requests the fade and
+    // removes this panel. A template the game does not have is logged and nothing changes.
+    GameObject* SwitchTo(std::string_view templateName);
+    // Lets go of this panel's stop of the day (time runs unless another holder still stops it).
+    void LetTimeRun();
+
+private:
+    Task CountDown(Ref<Label> label, bool gold);
+    TimeStop timeStop_;
+};
+
+}  // namespace sk
