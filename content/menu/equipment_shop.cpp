@@ -58,7 +58,9 @@ void build_tile(Engine& e, GameObject& grid, EquipmentPanel& panel, const Equipm
                 Ref<GameObject>* lock) {
     Button& b = make_button(e, std::string(item.myName) + "Tile", grid, at, kTileSize, "menu/tile", "", 0);
     GameObject& tile = b.game_object();
-    add_image(make_element(e, "Icon", tile, {0, 18}, {150, 110}), picture(item, 0));
+    // The fridge's tile shows the fridge itself: its starting picture is the empty spot.
+    const bool once = item.equ_number == EquipmentShopItems::kFridgeNumber;
+    add_image(make_element(e, "Icon", tile, {0, 18}, {150, 110}), picture(item, once ? 1 : 0));
     EquipmentShopItems& shop = tile.add<EquipmentShopItems>();
     shop.myName = std::string(item.myName);
     shop.displayName = std::string(item.displayName);
@@ -69,13 +71,14 @@ void build_tile(Engine& e, GameObject& grid, EquipmentPanel& panel, const Equipm
     shop.goldToUpgradeLevel = item.gold;
     for (std::size_t i = 0; i < 3; ++i) shop.upgradeValues[i] = std::string(item.capacity[i]);
     // One pip a level; the fridge has one level to buy, so it shows one pip.
-    const int pips = item.equ_number == EquipmentShopItems::kFridgeNumber ? 1 : 3;
-    for (int i = 0; i < pips; ++i) {
-        const Vec2 p{(static_cast<float>(i) - (pips - 1) / 2.0f) * 44, -58};
-        add_image(make_element(e, "PipBack" + std::to_string(i), tile, p, {34, 34}), "shop/pip-empty");
-        GameObject& pip = make_element(e, "Pip" + std::to_string(i), tile, p, {34, 34});
+    for (int level = once ? 1 : 0; level < 3; ++level) {
+        const Vec2 p{once ? 0.0f : static_cast<float>(level - 1) * 44, -58};
+        const std::string n = std::to_string(level);
+        add_image(make_element(e, "PipBack" + n, tile, p, {34, 34}), "shop/pip-empty");
+        GameObject& pip = make_element(e, "Pip" + n, tile, p, {34, 34});
         add_image(pip, "shop/pip");
-        shop.upgradeNoImages[static_cast<std::size_t>(item.equ_number == EquipmentShopItems::kFridgeNumber ? i + 1 : i)] = &pip;
+        shop.upgradeNoImages[static_cast<std::size_t>(level)] = &pip;
+        if (once) break;
     }
     b.add_click([&shop] { shop.OnClickToShow(); });
     if (!lock) return;
