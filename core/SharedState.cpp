@@ -14,9 +14,12 @@
 #include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "menu/AllScence.h"
+#include "menu/DecorationPanel.h"
 #include "menu/EquimentShowInfo.h"
 #include "menu/EquipmentPanel.h"
 #include "menu/ForExit.h"
+#include "menu/GoldPanel.h"
+#include "menu/InAppManager.h"
 #include "menu/Loader.h"
 #include "host/PlatformButtons.h"
 #include "specials/TimeStop.h"
@@ -47,6 +50,9 @@ void reset_shared_state() {
     TimeStop::reset_shared();
     EquipmentPanel::reset_shared();
     EquimentShowInfo::reset_shared();
+    DecorationPanel::reset_shared();
+    GoldPanel::reset_shared();
+    InAppManager::reset_shared();
 }
 
 }  // namespace sk

@@ -43,6 +43,9 @@ void register_exit_panel(Engine& e);
 void register_achievements_panel(Engine& e);
 void register_upgrade_hub(Engine& e);
 void register_equipment_shop(Engine& e);
+void register_decoration_shop(Engine& e);
+void register_special_shop(Engine& e);
+void register_gold_panel(Engine& e);
 
 }  // namespace menu_parts
 }  // namespace sk

@@ -43,6 +43,9 @@ void register_menu_content(Engine& e) {
     menu_parts::register_achievements_panel(e);
     menu_parts::register_upgrade_hub(e);
     menu_parts::register_equipment_shop(e);
+    menu_parts::register_decoration_shop(e);
+    menu_parts::register_special_shop(e);
+    menu_parts::register_gold_panel(e);
 }
 
 }  // namespace sk

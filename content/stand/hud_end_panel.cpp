@@ -2,6 +2,7 @@
 // with the expert star, and the buttons (next, restart, menu, upgrades, achievements, double).
 #include <string>
 
+#include "content/grey_when_locked.h"
 #include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/ClaimsWaitingMarker.h"
@@ -71,32 +72,6 @@ public:
         if (text && UIManager::_instance) text->set_text("目标 " + std::to_string(UIManager::_instance->target()));
     }
 };
-
-// A button that takes no presses (the next level after a failed day, a reward already doubled)
-// turns grey, so it does not invite a press that does nothing.
-class GreyWhenLocked final : public Component {
-public:
-    Ref<Button> button;
-    Ref<Image> picture;
-    Ref<Label> caption;
-    std::string livePicture;
-
-    void update() override {
-        if (!button || !picture) return;
-        const bool on = button->interactable;
-        const std::string_view want = on ? std::string_view(livePicture) : pic::kButtonGrey;
-        if (picture->picture_name() != want) picture->set_picture(want);
-        if (caption) caption->color = on ? Rgba{1, 1, 1, 1} : Rgba{1, 1, 1, 0.8f};
-    }
-};
-
-void grey_when_locked(Button& b) {
-    auto& grey = b.game_object().add<GreyWhenLocked>();
-    grey.button = &b;
-    grey.picture = b.game_object().get<Image>();
-    if (grey.picture) grey.livePicture = grey.picture->picture_name();
-    if (GameObject* t = b.game_object().find("Text")) grey.caption = t->get<Label>();
-}
 
 }  // namespace
 
@@ -173,7 +148,7 @@ void build_end_panel(Engine& e, StandHud& hud) {
         make_caption_button(e, "NextButton", panel, {260, -215}, {340, 112}, pic::kButtonGreen, "下一关", 52);
     on_click(next, ui, &UIManager::NextLevel);
     ui.nextButton = &next;
-    grey_when_locked(next);
+    grey_when_locked(next, pic::kButtonGrey);
 
     Button& menu =
         make_caption_button(e, "MenuButton", panel, {-420, -345}, {230, 100}, pic::kButtonOrange, "主菜单", 44);
@@ -212,7 +187,7 @@ void build_end_panel(Engine& e, StandHud& hud) {
         make_caption_button(e, "DoubleButton", panel, {410, -345}, {260, 100}, pic::kButtonOrange, "双倍奖励", 44);
     on_click(twice, ui, &UIManager::DoubleReward);
     ui.doubleButton = &twice;
-    grey_when_locked(twice);
+    grey_when_locked(twice, pic::kButtonGrey);
 
     end.set_active(false);
 }

@@ -98,15 +98,6 @@ TEST_F(MenuTest, ClosingTheShortfallPopupKeepsTheShopAndForgetsIt) {
     EXPECT_NE(engine->find("Menu/SpecialPanel"), nullptr);
     EXPECT_FALSE(menu->lastPanel);
     EXPECT_EQ(menu->lastPanelName, "");
-
-    // With no gold panel in this build, the shop is not taken away either.
-    menu->lastPanel = shop;
-    menu->Insufficinetgold();
-    frames(1);
-    tap("Menu/InsufficinetGold/Panel/Yes");
-    frames(1);
-    EXPECT_NE(engine->find("Menu/SpecialPanel"), nullptr);
-    EXPECT_EQ(engine->find("Menu/InsufficinetGold"), nullptr);
 }
 
 }  // namespace
