@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the stand decorations of China, Italy and Australia, and the decoration shop's small
-pieces, into assets/pictures/. Each slot has four designs, each richer than the one before:
+"""Draws the stand decorations (China, Italy and Australia, and the US stand's two richest
+designs) and the decoration shop's small pieces into assets/pictures/. Each slot has four designs, each richer than the one before:
 1 plain, 2 a pattern, 3 a pattern with trim and motifs, 4 the showpiece (gold trim, ornaments,
 shine). Table covers are 1778 x 330, table tops 1778 x 100, like the US stand's. Run from the
 repository root."""
@@ -252,6 +252,55 @@ def aus_top(n):
     return "Table top: deep teal with dot suns and a gold and red edge", body + shine(w, h) + outline(w, h)
 
 
+# ---- US: red, navy and yellow (designs 1 and 2 are drawn by hand) -----------------------------
+
+def star(cx, cy, r, fill, stroke=INK, sw=3):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+    return f'<polygon points="{" ".join(pts)}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"/>'
+
+
+def us_cover(n):
+    w, h = CW, CH
+    if n == 3:
+        body = stripes(w, h, ("#c8372d", "#fbf3e4"), 44, vertical=False)
+        body += rect(0, 0, w, 90, "#2f4a8a") + border(w, h, "#f5c542", 16)
+        for x in range(60, w, 120):
+            body += star(x, 52, 22, "#ffffff", "#ffffff", 1)
+        return "Stand front: red and cream stripes under a navy band of stars, gold trim", body + outline(w, h)
+    body = (f'<defs><linearGradient id="nv" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a5aa8"/>'
+            f'<stop offset="1" stop-color="#1e2f5e"/></linearGradient></defs>' + rect(-4, 0, w + 8, h, "url(#nv)"))
+    for x in range(0, w, 160):
+        body += f'<path d="M{x},{h} L{x + 80},110 L{x + 160},{h} Z" fill="#c8372d" fill-opacity="0.85"/>'
+    body += rect(0, 60, w, 56, "#c8372d") + border(w, h, "#f5c542", 30, "#a8322a")
+    for x in range(45, w, 90):
+        body += (f'<circle cx="{x}" cy="88" r="14" fill="#fff6c8" stroke="{INK}" stroke-width="3"/>'
+                 f'<circle cx="{x}" cy="88" r="22" fill="#fff6c8" fill-opacity="0.25"/>')
+    for x in range(180, w, 360):
+        body += (f'<circle cx="{x}" cy="215" r="62" fill="#f5c542" stroke="{INK}" stroke-width="5"/>'
+                 f'<circle cx="{x}" cy="215" r="48" fill="#c8372d" stroke="#fff6c8" stroke-width="4"/>'
+                 + star(x, 215, 34, "#ffffff"))
+    body += studs(w, 15, 8, "#fff2a8", 100) + studs(w, h - 15, 8, "#fff2a8", 100)
+    return "Stand front: navy and red with marquee lights, star badges and gold trim", body + shine(w, h) + outline(w, h)
+
+
+def us_top(n):
+    w, h = TW, TH
+    if n == 3:
+        body = ""
+        for i, x in enumerate(range(0, w + 50, 50)):
+            body += rect(x, 14, 50, 36, "#222222" if i % 2 else "#fbf8f2") + rect(x, 50, 50, 36, "#fbf8f2" if i % 2 else "#222222")
+        body += border(w, h, "#c9ced6", 14, "#8d939c")
+        return "Table top: diner check with chrome edges", body + shine(w, h) + outline(w, h)
+    body = rect(-4, 0, w + 8, h, "#b8372b") + border(w, h, "#f5c542", 14, "#2f4a8a")
+    for x in range(50, w, 100):
+        body += star(x, 50, 20, "#fff6c8")
+    return "Table top: red lacquer with stars and a gold and navy edge", body + shine(w, h) + outline(w, h)
+
+
 def pieces():
     write("assets/pictures/shop/thumb-selected.svg", svg(130, 80, "Frame over the design looked at",
           f'<rect x="5" y="5" width="120" height="70" rx="14" fill="none" stroke="#fff4dc" stroke-width="10"/>'
@@ -275,6 +324,9 @@ def main():
                 (f"Aus/{n}", (CW, CH), aus_cover), (f"Aus/top-shed-{n}", (TW, TH), aus_top)):
             comment, body = draw(n)
             write(f"assets/pictures/{path}.svg", svg(w, h, comment, body))
+    for n in (3, 4):
+        write(f"assets/pictures/US/base-flat-{n}.svg", svg(CW, CH, *us_cover(n)))
+        write(f"assets/pictures/US/top-floor-{n}.svg", svg(TW, TH, *us_top(n)))
 
 
 if __name__ == "__main__":

@@ -32,11 +32,11 @@ Ref<GameObject>* lock_of(DecorationPanel& panel, std::string_view key) {
 void build_price_button(Engine& e, GameObject& tile, DecorationItems& item) {
     Button& buy = make_button(e, "BuyButton", tile, {240, -125}, {280, 104}, "hud/button-green", "", 0);
     GameObject& b = buy.game_object();
-    add_image(make_element(e, "CoinIcon", b, {-105, 4}, {52, 52}), "hud/coin");
-    item.priceCoinText = &text(e, "Coins", b, {-35, 4}, {84, 56}, "0000", 44, kCream);
-    GameObject& gold = make_element(e, "Gold", b, {70, 4}, {130, 60});
-    add_image(make_element(e, "GoldIcon", gold, {-30, 0}, {52, 52}), "hud/gold-bar");
-    item.priceGoldText = &text(e, "Count", gold, {30, 0}, {56, 56}, "00", 44, kCream);
+    add_image(make_element(e, "CoinIcon", b, {-110, 4}, {48, 48}), "hud/coin");
+    item.priceCoinText = &text(e, "Coins", b, {-38, 4}, {96, 56}, "88888", 44, kCream);
+    GameObject& gold = make_element(e, "Gold", b, {76, 4}, {120, 60});
+    add_image(make_element(e, "GoldIcon", gold, {-28, 0}, {48, 48}), "hud/gold-bar");
+    item.priceGoldText = &text(e, "Count", gold, {28, 0}, {52, 56}, "88", 44, kCream);
     item.priceGold = &gold;
     item.priceButton = &b;
     buy.add_click([&item] { item.PurchaseItem(); });
