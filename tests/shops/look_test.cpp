@@ -1,5 +1,6 @@
 // The shops as a player sees them: every text fits its box and every picture is there, for every
 // item shown at every level, with its help lines.
+#include "menu/DecorationItems.h"
 #include "menu/EquipmentShopItems.h"
 #include "menu/PopupPanel2.h"
 #include "shops_fixture.h"
@@ -47,6 +48,25 @@ TEST_F(ShopLook, EveryItemAtEveryLevelWithItsHelpFitsAndHasItsPictures) {
         EXPECT_EQ(overflowing_labels(*engine), std::vector<std::string>{}) << item->myName;
         press("Menu/PopupPanel2/Panel/Cross/OK");
     }
+}
+
+TEST_F(ShopLook, TheDecorationsSpecialItemsAndGoldPanelsFitAndHaveTheirPictures) {
+    open_menu(0, 0);
+    for (const char* key : {"ChinaOpen", "ItalyOpen", "AusOpen"}) store().set_int(key, 1);
+    for (const char* name : {"SpecialPanel", "GoldPanel", "DecorationPanel"})
+        ASSERT_NE(engine->instantiate(name, find("Menu")), nullptr) << name;
+    frames(2);
+    EXPECT_EQ(overflowing_labels(*engine), std::vector<std::string>{});
+    EXPECT_EQ(missing_pictures(), std::vector<std::string>{});
+    // Every design of every slot, with its prices or its choose button.
+    for (int page = 1; page <= 2; ++page)
+        for (GameObject* o : find("Menu/DecorationPanel/Panel/Page" + std::to_string(page))->children())
+            if (auto* slot = o->get<DecorationItems>())
+                for (int d = 0; d < 4; ++d) {
+                    slot->SelectImage(d);
+                    EXPECT_EQ(overflowing_labels(*engine), std::vector<std::string>{}) << slot->myName << " " << d;
+                    EXPECT_EQ(missing_pictures(), std::vector<std::string>{}) << slot->myName << " " << d;
+                }
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The gold panel: coins and gold bars for watched videos, granted once, and only while the panel
+// that asked is still open.
+#include "menu/GoldPanel.h"
+#include "menu/InAppManager.h"
+#include "shops_fixture.h"
+
+namespace sk::test {
+namespace {
+
+class Gold : public ShopsTest {
+public:
+    void open_gold() {
+        press("Menu/FrontPage/UpgradesButton");
+        dismiss_introduction();
+        press("Menu/UpgradePanel/Panel/GoldTab");
+        seconds(0.5);
+    }
+    // The last video the game asked for, as the host's callback names it.
+    std::string last_request() {
+        const auto asked = host->calls_of("ShowReward");
+        return asked.empty() ? std::string() : asked.back().args.front();
+    }
+    void watched(const std::string& request) {
+        host->deliver("RewardCallBack", request);
+        frames(1);
+    }
+};
+
+TEST_F(Gold, AWatchedVideoGivesCoinsOrGoldOnceWhileThePanelIsOpen) {
+    struct Case {
+        const char* offer;
+        std::int32_t coins, gold;  // after one video, from 100 coins and 2 gold bars
+    };
+    const Case cases[] = {{"CoinsOffer", 600, 2}, {"GoldOffer", 100, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        open_menu(100, 2);
+        open_gold();
+        press(std::string("Menu/GoldPanel/Panel/") + c.offer + "/WatchButton");
+        const std::string request = last_request();
+        ASSERT_FALSE(request.empty());
+        EXPECT_EQ(coins(), 100);  // nothing before the video has been watched
+        watched(request);
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(gold(), c.gold);
+        EXPECT_EQ(label("Menu/GoldPanel/Panel/Coins/Count"), std::to_string(c.coins));
+        EXPECT_EQ(label("Menu/GoldPanel/Panel/Golds/Count"), std::to_string(c.gold));
+        watched(request);  // the same callback again
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(gold(), c.gold);
+
+        // Asked, then the panel closed before the video ended: nothing.
+        press(std::string("Menu/GoldPanel/Panel/") + c.offer + "/WatchButton");
+        const std::string late = last_request();
+        press("Menu/GoldPanel/Panel/CloseButton");
+        frames(1);
+        watched(late);
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(gold(), c.gold);
+        host->clear_calls();
+    }
+}
+
+TEST_F(Gold, TheFrontPagesFreeGoldButtonOpensTheGoldPanel) {
+    open_menu();
+    press("FreeGold");
+    frames(1);
+    EXPECT_TRUE(shown("Menu/GoldPanel"));
+    EXPECT_EQ(InAppManager::Instance.get() != nullptr, true);
+    // One offer for the whole run, whatever the number of gold panels.
+    press("Menu/GoldPanel/Panel/CloseButton");
+    dismiss_introduction();
+    press("Menu/UpgradePanel/Panel/GoldTab");
+    int offers = 0;
+    for (GameObject* r : engine->roots()) offers += r->get<InAppManager>() ? 1 : 0;
+    EXPECT_EQ(offers, 1);
+}
+
+}  // namespace
+}  // namespace sk::test
