@@ -73,6 +73,11 @@ TEST_F(Special, TheBellWhistleAndRadioAreBoughtOnceWithExactlyTheirPrice) {
         EXPECT_FALSE(buy_responds(c.card));
         host->clear_calls();
     }
+    // The next day's stand has all three.
+    open_day(5);
+    const US_Manager& stand = *US_Manager::_instance;
+    for (const Ref<GameObject>* item : {&stand.Bell, &stand.whistle, &stand.Radio})
+        EXPECT_TRUE((*item)->active_in_hierarchy()) << (*item)->name;
 }
 
 TEST_F(Special, CupcakesRefillToThreeAndHandcuffsAddOneEach) {
