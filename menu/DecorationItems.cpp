@@ -7,6 +7,7 @@
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
 #include "platform/engine.h"
+#include "platform/store/pref_store.h"
 #include "platform/ui.h"
 
 namespace sk {
@@ -94,10 +95,13 @@ void DecorationItems::PurchaseItem() {
     const std::int32_t haveGold = MenuManager::golds(store);
     if (haveCoins < coins || haveGold < gold) return ShortOf(haveCoins < coins);
 
-    MenuManager::set_golds(store, haveGold - gold, e.random());
-    MenuManager::set_totalscore(store, haveCoins - coins, e.random());
-    store.set_string(myName, elementsName[d]);  // bought is chosen
-    store.set_int(elementsName[d], 1);
+    {
+        PrefBatch purchase(store);  // paid and delivered together, or not at all
+        MenuManager::set_golds(store, haveGold - gold, e.random());
+        MenuManager::set_totalscore(store, haveCoins - coins, e.random());
+        store.set_string(myName, elementsName[d]);  // bought is chosen
+        store.set_int(elementsName[d], 1);
+    }
     show(ownedTicks[d], true);
     ShowChoice(c);
     if (DecorationPanel* panel = DecorationPanel::_instance.get()) panel->CallDecrementCoin();

@@ -10,6 +10,7 @@
 #include "menu/ReportClick.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "platform/store/pref_store.h"
 #include "platform/ui.h"
 
 namespace sk {
@@ -98,11 +99,14 @@ void EquipmentShopItems::OnPurchase() {
     const std::int32_t haveGold = MenuManager::golds(store);
     if (haveCoins < coins || haveGold < gold) return ShortOf(haveCoins < coins);
 
-    MenuManager::set_golds(store, haveGold - gold, e.random());
-    MenuManager::set_totalscore(store, haveCoins - coins, e.random());
-    upgradeValue = u + 1;
-    set_counter(store, counter_key(), upgradeValue, e.random());
-    if (equ_number == kFridgeNumber) store.set_int("Fridge", 1);
+    {
+        PrefBatch purchase(store);  // paid and delivered together, or not at all
+        MenuManager::set_golds(store, haveGold - gold, e.random());
+        MenuManager::set_totalscore(store, haveCoins - coins, e.random());
+        upgradeValue = u + 1;
+        set_counter(store, counter_key(), upgradeValue, e.random());
+        if (equ_number == kFridgeNumber) store.set_int("Fridge", 1);
+    }
     ShowPips();
     if (EquipmentPanel* panel = equipmentPanel.get()) panel->CallDecrementCoin();
     OnClickToShow();

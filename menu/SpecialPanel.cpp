@@ -6,6 +6,7 @@
 #include "menu/PopupPanel.h"
 #include "menu/ReportClick.h"
 #include "platform/engine.h"
+#include "platform/store/pref_store.h"
 #include "platform/ui.h"
 
 namespace sk {
@@ -84,9 +85,12 @@ void SpecialPanel::BuyOnce(const OneTime& item) {
     const std::int32_t price = std::max(0, this->*item.price);
     const std::int32_t have = MenuManager::golds(store);
     if (have < price) return ShortOf(false);
-    first_purchase(store, item.tutorialKey);
-    MenuManager::set_golds(store, have - price, e.random());
-    store.set_int(item.key, 1);
+    {
+        PrefBatch purchase(store);  // paid and delivered together, or not at all
+        first_purchase(store, item.tutorialKey);
+        MenuManager::set_golds(store, have - price, e.random());
+        store.set_int(item.key, 1);
+    }
     CallDecrementCoin();
     owned_look(this->*item.tex, this->*item.gold, this->*item.tick, this->*item.btn);
     report_click(item.click);
@@ -118,15 +122,18 @@ void SpecialPanel::BuyUsedUp(bool cupcake) {
     const std::int32_t price = std::max(0, cupcake ? cupcakeValue : handcuffValue);
     const std::int32_t have = MenuManager::totalscore(store);
     if (have < price) return ShortOf(true);
-    first_purchase(store, cupcake ? "cupcakeTut" : "HandCuffTut");
-    MenuManager::set_totalscore(store, have - price, e.random());
-    if (cupcake) {
-        MenuManager::cupcakeNo = kCupcakesBought;
-        set_counter(store, "Cupcake", MenuManager::cupcakeNo, e.random());
-    } else {
-        // The stored count is the truth; the shared copy may be behind a day that used one.
-        MenuManager::handcuffNo = get_counter(store, "Handcuff") + 1;
-        set_counter(store, "Handcuff", MenuManager::handcuffNo, e.random());
+    {
+        PrefBatch purchase(store);  // paid and delivered together, or not at all
+        first_purchase(store, cupcake ? "cupcakeTut" : "HandCuffTut");
+        MenuManager::set_totalscore(store, have - price, e.random());
+        if (cupcake) {
+            MenuManager::cupcakeNo = kCupcakesBought;
+            set_counter(store, "Cupcake", MenuManager::cupcakeNo, e.random());
+        } else {
+            // The stored count is the truth; the shared copy may be behind a day that used one.
+            MenuManager::handcuffNo = get_counter(store, "Handcuff") + 1;
+            set_counter(store, "Handcuff", MenuManager::handcuffNo, e.random());
+        }
     }
     CallDecrementCoin();
     ShowCounts();
