@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/UIManager.h"
 #include "menu/DecorationPanel.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
+#include "menu/ShopPanel.h"
 #include "platform/engine.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui.h"
@@ -93,7 +93,7 @@ void DecorationItems::PurchaseItem() {
     const std::int32_t gold = std::max(0, elementsGoldPrice[d]);
     const std::int32_t haveCoins = MenuManager::totalscore(store);
     const std::int32_t haveGold = MenuManager::golds(store);
-    if (haveCoins < coins || haveGold < gold) return ShortOf(haveCoins < coins);
+    if (haveCoins < coins || haveGold < gold) return ShopPanel::RunShort(haveCoins < coins, myParent.get(), "DecorationPanel");
 
     {
         PrefBatch purchase(store);  // paid and delivered together, or not at all
@@ -113,22 +113,6 @@ void DecorationItems::SelectItem() {
     if (!owned(c) || chosen(c)) return;
     engine().store().set_string(myName, elementsName[static_cast<std::size_t>(c)]);
     if (selectedButtonText) selectedButtonText->set_text(kChosen);
-}
-
-void DecorationItems::ShortOf(bool coins) {
-    if (MenuManager* menu = MenuManager::_instance.get()) {
-        menu->lastPanel = myParent;
-        menu->lastPanelName = "DecorationPanel";
-        if (coins)
-            menu->Insufficinetcoin();
-        else
-            menu->Insufficinetgold();
-    } else if (UIManager* hud = UIManager::_instance.get()) {
-        if (coins)
-            hud->Insufficinetcoin();
-        else
-            hud->Insufficinetgold();
-    }
 }
 
 }  // namespace sk

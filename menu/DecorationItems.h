@@ -47,7 +47,6 @@ private:
     void Look(std::int32_t design);
     void ShowChoice(std::int32_t design);
     void ShowPrice(std::int32_t design);
-    void ShortOf(bool coins);
 };
 
 }  // namespace sk

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "menu/EquimentShowInfo.h"
 #include "menu/EquipmentPanel.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
+#include "menu/ShopPanel.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/store/pref_store.h"
@@ -97,7 +97,8 @@ void EquipmentShopItems::OnPurchase() {
     const std::int32_t gold = std::max(0, goldToUpgradeLevel[i]);
     const std::int32_t haveCoins = MenuManager::totalscore(store);
     const std::int32_t haveGold = MenuManager::golds(store);
-    if (haveCoins < coins || haveGold < gold) return ShortOf(haveCoins < coins);
+    if (haveCoins < coins || haveGold < gold) return ShopPanel::RunShort(haveCoins < coins, equipmentPanel ? &equipmentPanel->game_object() : nullptr,
+                                                                "EquipmentUpdrade");
 
     {
         PrefBatch purchase(store);  // paid and delivered together, or not at all
@@ -110,22 +111,6 @@ void EquipmentShopItems::OnPurchase() {
     ShowPips();
     if (EquipmentPanel* panel = equipmentPanel.get()) panel->CallDecrementCoin();
     OnClickToShow();
-}
-
-void EquipmentShopItems::ShortOf(bool coins) {
-    if (MenuManager* menu = MenuManager::_instance.get()) {
-        if (EquipmentPanel* panel = equipmentPanel.get()) menu->lastPanel = &panel->game_object();
-        menu->lastPanelName = "EquipmentUpdrade";
-        if (coins)
-            menu->Insufficinetcoin();
-        else
-            menu->Insufficinetgold();
-    } else if (UIManager* hud = UIManager::_instance.get()) {
-        if (coins)
-            hud->Insufficinetcoin();
-        else
-            hud->Insufficinetgold();
-    }
 }
 
 }  // namespace sk

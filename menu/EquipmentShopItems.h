@@ -38,7 +38,6 @@ public:
 
 private:
     void ShowPips();
-    void ShortOf(bool coins);
 };
 
 }  // namespace sk

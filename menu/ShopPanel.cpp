@@ -36,6 +36,22 @@ void ShopPanel::RequestFade() {
         hud->EnableFadePanel();
 }
 
+void ShopPanel::RunShort(bool coins, GameObject* shop, std::string_view shopTemplate) {
+    if (MenuManager* menu = MenuManager::_instance.get()) {
+        menu->lastPanel = shop;
+        menu->lastPanelName = std::string(shopTemplate);
+        if (coins)
+            menu->Insufficinetcoin();
+        else
+            menu->Insufficinetgold();
+    } else if (UIManager* hud = UIManager::_instance.get()) {
+        if (coins)
+            hud->Insufficinetcoin();
+        else
+            hud->Insufficinetgold();
+    }
+}
+
 void ShopPanel::awake() {
     // Inside a day the shops stop it; the next panel of the hub takes its own stop before this
     // one is removed, so the day stays stopped from panel to panel.

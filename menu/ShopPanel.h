@@ -34,6 +34,10 @@ public:
     static bool in_menu();
     // The fade of the scene the panel is in (the menu's, else the level HUD's).
     static void RequestFade();
+    // A shop ran short of coins (else gold bars). In the menu it is remembered as `shop`, made
+    // from `shopTemplate`, so that the gold panel can bring it back, and the menu's
+    // insufficient-funds popup opens; inside a level the HUD's opens and nothing is remembered.
+    static void RunShort(bool coins, GameObject* shop, std::string_view shopTemplate);
 
 protected:
     ShopPanel() = default;

@@ -84,7 +84,7 @@ void SpecialPanel::BuyOnce(const OneTime& item) {
     }
     const std::int32_t price = std::max(0, this->*item.price);
     const std::int32_t have = MenuManager::golds(store);
-    if (have < price) return ShortOf(false);
+    if (have < price) return RunShort(false, &game_object(), "SpecialPanel");
     {
         PrefBatch purchase(store);  // paid and delivered together, or not at all
         first_purchase(store, item.tutorialKey);
@@ -121,7 +121,7 @@ void SpecialPanel::BuyUsedUp(bool cupcake) {
     PrefStore& store = e.store();
     const std::int32_t price = std::max(0, cupcake ? cupcakeValue : handcuffValue);
     const std::int32_t have = MenuManager::totalscore(store);
-    if (have < price) return ShortOf(true);
+    if (have < price) return RunShort(true, &game_object(), "SpecialPanel");
     {
         PrefBatch purchase(store);  // paid and delivered together, or not at all
         first_purchase(store, cupcake ? "cupcakeTut" : "HandCuffTut");
@@ -138,22 +138,6 @@ void SpecialPanel::BuyUsedUp(bool cupcake) {
     CallDecrementCoin();
     ShowCounts();
     report_click(cupcake ? "BuyCupcake" : "BuyHandCuffs");
-}
-
-void SpecialPanel::ShortOf(bool coins) {
-    if (MenuManager* menu = MenuManager::_instance.get()) {
-        menu->lastPanel = &game_object();
-        menu->lastPanelName = "SpecialPanel";
-        if (coins)
-            menu->Insufficinetcoin();
-        else
-            menu->Insufficinetgold();
-    } else if (UIManager* hud = UIManager::_instance.get()) {
-        if (coins)
-            hud->Insufficinetcoin();
-        else
-            hud->Insufficinetgold();
-    }
 }
 
 void SpecialPanel::ClickedHelp(std::int32_t itemNo) {

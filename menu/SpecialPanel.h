@@ -33,7 +33,6 @@ private:
     struct OneTime;
     void BuyOnce(const OneTime& item);
     void BuyUsedUp(bool cupcake);
-    void ShortOf(bool coins);
     void MarkOwned();
     void ShowCounts();
 };
