@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"press A B", "press takes 1 argument"}, BadLine{"key home", "only key is 'back'"},
                       BadLine{"screenshot", "screenshot takes 1 argument"},
                       BadLine{"dump a b", "dump takes 1 argument"}, BadLine{"tap \"Open quote", "quote is not closed"},
-                      BadLine{"tap \"\"", "empty argument"}));
+                      BadLine{"tap \"\"", "empty argument"}, BadLine{"give gems 5", "'coins' or 'gold'"},
+                      BadLine{"give coins -5", "not a whole number"}, BadLine{"give gold", "give takes 2 arguments"}));
 
 TEST(ScriptParse, ChecksEveryLineAndKeepsTheGoodOnes) {
     const ScriptParse r = parse_script("wait x\nframes 3\nfly\n", "s.txt");
@@ -42,11 +43,11 @@ TEST(ScriptParse, ChecksEveryLineAndKeepsTheGoodOnes) {
 TEST(ScriptParse, ReadsCommentsQuotesAndEveryCommand) {
     const ScriptParse r = parse_script(
         "  # a comment line\r\n\nwait 0.5   # trailing comment\r\nframes 3\ntap \"Main Camera/Start Button\"\n"
-        "drag A B\npress OK\nkey back\nscreenshot shot.png\ndump state.json\n",
+        "drag A B\npress OK\nkey back\nscreenshot shot.png\ndump state.json\ngive coins 5000\n",
         "s.txt");
     ASSERT_TRUE(r.errors.empty()) << r.errors.front();
     const auto& c = r.script.commands;
-    ASSERT_EQ(c.size(), 8u);
+    ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0].verb, ScriptVerb::Wait);
     EXPECT_EQ(c[0].line, 3);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
@@ -58,6 +59,9 @@ TEST(ScriptParse, ReadsCommentsQuotesAndEveryCommand) {
     EXPECT_EQ(c[6].words[0], "shot.png");
     EXPECT_EQ(c[7].verb, ScriptVerb::Dump);
     EXPECT_EQ(c[7].line, 10);
+    EXPECT_EQ(c[8].verb, ScriptVerb::Give);
+    EXPECT_EQ(c[8].words[0], "coins");
+    EXPECT_EQ(c[8].amount, 5000);
 }
 
 TEST(ScriptParse, AFileThatCannotBeReadIsNamed) {

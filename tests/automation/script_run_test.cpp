@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "automation_fixture.h"
+#include "core/progress/Currency.h"
 
 namespace sk::test {
 namespace {
@@ -111,6 +112,13 @@ TEST_F(AutomationTest, DumpAndScreenshotLinesWriteWhereTheScriptStands) {
     EXPECT_EQ(nlohmann::json::parse(read_file(mid))["labels"]["Canvas/Count"], "1");
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(read_file(shot).substr(0, 4), "\x89PNG");
+}
+
+TEST_F(AutomationTest, GiveSetsTheStoredCoinsAndGoldBars) {
+    const AutomationOutcome out = play("give coins 5000\ngive gold 30\n");
+    ASSERT_EQ(out.exit_code, 0) << out.error;
+    EXPECT_EQ(totalscore(engine->store()), 5000);
+    EXPECT_EQ(golds(engine->store()), 30);
 }
 
 TEST_F(AutomationTest, AFileThatCannotBeWrittenFailsTheRunWithExitOne) {
