@@ -72,6 +72,15 @@ TEST_F(Hub, EveryButtonThatOpensTheHubOpensIt) {
     }
 }
 
+TEST_F(Hub, ALockDoesNotOpenTheHubWhileTheGuidedFirstDayRuns) {
+    open_day(1);
+    seconds(3);
+    ASSERT_FALSE(US_Manager::tutorialEnd);
+    tap("Stand/PlateLock2");
+    EXPECT_FALSE(shown("HUD/UpgradePanel"));
+    EXPECT_EQ(time_scale(), 1);
+}
+
 TEST_F(Hub, TheIntroductionShowsTheFirstTimeAndTheFirstTimeInADay) {
     open_menu();
     press("Menu/FrontPage/UpgradesButton");

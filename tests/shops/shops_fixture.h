@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/headless_services.h"
 #include "platform/ui.h"
+#include "specials/TutorialPanel.h"
 
 namespace sk::test {
 
@@ -53,13 +54,18 @@ public:
         frames(2);
         give(coins, gold);
     }
-    // A US day at `level`, its guided start over, with `coins` and `gold` stored.
-    void open_day(int level, std::int32_t coins = 0, std::int32_t gold = 0) {
+    // A US day at `level` with `coins` and `gold` stored, once its start banner has gone (for a
+    // level with a guided start, or when `started` is false, as soon as it is built).
+    void open_day(int level, std::int32_t coins = 0, std::int32_t gold = 0, bool started = true) {
         LevelManager::levelNo = level;
         engine->load_scene("US_Scene");
         frames(2);
         ASSERT_EQ(engine->scene_name(), "US_Scene");
         give(coins, gold);
+        if (level == 1 || !started) return;
+        for (int i = 0; i < 120 * 10 && !(US_Manager::tutorialEnd && !TutorialPanel::popupPanelActive); ++i)
+            frames(1);
+        ASSERT_TRUE(US_Manager::tutorialEnd && !TutorialPanel::popupPanelActive) << "the day did not start";
     }
     void give(std::int32_t coins, std::int32_t gold) {
         set_totalscore(store(), coins, engine->random());

@@ -73,8 +73,8 @@ TEST_F(Special, TheBellWhistleAndRadioAreBoughtOnceWithExactlyTheirPrice) {
         EXPECT_FALSE(buy_responds(c.card));
         host->clear_calls();
     }
-    // The next day's stand has all three.
-    open_day(5);
+    // The next day's stand has all three (and its guide explains them first).
+    open_day(5, 0, 0, false);
     const US_Manager& stand = *US_Manager::_instance;
     for (const Ref<GameObject>* item : {&stand.Bell, &stand.whistle, &stand.Radio})
         EXPECT_TRUE((*item)->active_in_hierarchy()) << (*item)->name;
