@@ -3,22 +3,18 @@
 #include "core/UIManager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
-#include "specials/OfferTimeStop.h"
 
 namespace sk {
 
 void AchievementsPanel::awake() {
     if (MenuManager::_instance || !UIManager::_instance) return;
-    OfferTimeStop::hold(engine());
-    holdsTime_ = true;
+    timeStop_.hold(engine());
 }
 
 void AchievementsPanel::on_destroy() { ReleaseTime(); }
 
 void AchievementsPanel::ReleaseTime() {
-    if (!holdsTime_) return;
-    holdsTime_ = false;
-    OfferTimeStop::release(engine());
+    if (timeStop_.held()) timeStop_.release(engine());
 }
 
 void AchievementsPanel::Close() {

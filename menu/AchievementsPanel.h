@@ -2,6 +2,7 @@
 // The achievements panel itself: opened from the menu or from the end-of-day panel, it stops a
 // level's time while it is open and, when closed, goes back to where it was opened from.
 #include "platform/component.h"
+#include "specials/TimeStop.h"
 
 namespace sk {
 
@@ -15,7 +16,7 @@ public:
     void Close();
 
 private:
-    bool holdsTime_ = false;
+    TimeStop timeStop_;  // held in a level while the panel is open
     void ReleaseTime();
 };
 
