@@ -7,6 +7,7 @@
 #include "app/object_target.h"
 #include "app/state_dump.h"
 #include "core/progress/Currency.h"
+#include "core/progress/FirstRunDefaults.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -119,6 +120,9 @@ bool ScriptRunner::start(Engine& engine, const ScriptCommand& c) {
             return true;
         case ScriptVerb::Give: {
             const auto n = static_cast<std::int32_t>(c.amount);
+            // A fresh store gets its starting values now, so that the menu writing them when it
+            // first opens does not put the starting purse back over what the script gave.
+            write_first_run_defaults(engine.store(), engine.random(), FirstRunVariant::Menu);
             if (c.words[0] == "coins")
                 set_totalscore(engine.store(), n, engine.random());
             else

@@ -127,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--headless", "--replay", "none.txt"}, "--replay: none.txt: cannot read the recording"},
         BadOptions{{"--headless", "--record", "/nonexistent-folder/r.txt"}, "--record: cannot write"}));
 
+// What a script gives on a fresh store is what the player has once the menu is open: the menu's
+// starting purse does not replace it.
+TEST_F(ProgramTest, CoinsAndGoldGivenOnAFreshStoreOutliveTheMenuOpening) {
+    write("give.txt", "give coins 3000\ngive gold 20\nwait 1\n");
+    const ProgramRun r = run_headless({"--script", "give.txt", "--dump", "end.json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto d = nlohmann::json::parse(read("end.json"));
+    EXPECT_EQ(d["store"]["TotalScore"]["decoded"], 3000);
+    EXPECT_EQ(d["store"]["Golds"]["decoded"], 20);
+    EXPECT_EQ(d["store"]["US_TableCover"]["raw"], "US/base-flat-1") << "the other starting values are there";
+}
+
 // A script plays two days of logins on one store, each day's date given on the command line.
 TEST_F(ProgramTest, TheClockOptionLetsScriptsPlayDaysOfLogins) {
     write("claim.txt", "wait 0.3\ntap GiftsButton\nwait 0.5\ntap Gift1\nframes 2\n");
