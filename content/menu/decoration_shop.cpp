@@ -30,18 +30,18 @@ Ref<GameObject>* lock_of(DecorationPanel& panel, std::string_view key) {
 }
 
 void build_price_button(Engine& e, GameObject& tile, DecorationItems& item) {
-    Button& buy = make_button(e, "BuyButton", tile, {240, -125}, {280, 104}, "hud/button-green", "", 0);
+    Button& buy = make_button(e, "BuyButton", tile, {235, -125}, {260, 104}, "hud/button-green", "", 0);
     GameObject& b = buy.game_object();
-    add_image(make_element(e, "CoinIcon", b, {-110, 4}, {48, 48}), "hud/coin");
-    item.priceCoinText = &text(e, "Coins", b, {-38, 4}, {96, 56}, "88888", 44, kCream);
-    GameObject& gold = make_element(e, "Gold", b, {76, 4}, {120, 60});
+    add_image(make_element(e, "CoinIcon", b, {-100, 4}, {48, 48}), "hud/coin");
+    item.priceCoinText = &text(e, "Coins", b, {-30, 4}, {96, 56}, "88888", 44, kCream);
+    GameObject& gold = make_element(e, "Gold", b, {68, 4}, {120, 60});
     add_image(make_element(e, "GoldIcon", gold, {-28, 0}, {48, 48}), "hud/gold-bar");
     item.priceGoldText = &text(e, "Count", gold, {28, 0}, {52, 56}, "88", 44, kCream);
     item.priceGold = &gold;
     item.priceButton = &b;
     buy.add_click([&item] { item.PurchaseItem(); });
 
-    Button& choose = make_button(e, "ChooseButton", tile, {240, -125}, {280, 104}, "hud/button-orange", "", 0);
+    Button& choose = make_button(e, "ChooseButton", tile, {235, -125}, {260, 104}, "hud/button-orange", "", 0);
     item.selectedButtonText = &text(e, "Text", choose.game_object(), {0, 4}, {230, 70}, DecorationItems::kChosen, 52,
                                     kCream);
     item.selectButton = &choose.game_object();
@@ -68,11 +68,12 @@ void build_tile(Engine& e, GameObject& page, DecorationPanel& panel, GameObject&
     GameObject& look = make_element(e, "Design", tile, {0, 45}, big);
     item.myImage = &add_image(look, s.designs[0]);
 
-    GameObject& mark = make_element(e, "Looked", tile, {0, 0}, {130, 80});
+    GameObject& mark = make_element(e, "Looked", tile, {0, 0}, {124, 78});
     add_image(mark, "shop/thumb-selected");
     for (int d = 0; d < 4; ++d) {
-        const Vec2 p{-320.0f + 115.0f * static_cast<float>(d), -125};
-        Button& thumb = make_button(e, "Design" + std::to_string(d), tile, p, {110, 60}, s.designs[d], "", 0);
+        // Inside the tile's rim, clear of the buy button.
+        const Vec2 p{-300.0f + 112.0f * static_cast<float>(d), -125};
+        Button& thumb = make_button(e, "Design" + std::to_string(d), tile, p, {104, 58}, s.designs[d], "", 0);
         item.thumbnails[static_cast<std::size_t>(d)] = &thumb.game_object();
         thumb.add_click([&item, d] { item.SelectImage(d); });
         GameObject& tick = make_element(e, "Owned", thumb.game_object(), {46, 22}, {38, 38});
@@ -105,7 +106,7 @@ GameObject* build_decoration_shop(Engine& e, GameObject* parent) {
     panel.totalGoldText = &balance(e, "Golds", body, {-620, 360}, "hud/gold-bar");
     panel.totalCoinsText = &balance(e, "Coins", body, {620, 360}, "hud/coin");
     close_button(e, "CloseButton", body, {840, 430}).add_click([&panel] { panel.Close(); });
-    text(e, "Hint", body, {0, 330}, {900, 56}, "漂亮的摊位让每份收入都多一些金币", 40, kInk);
+    text(e, "Hint", body, {0, 352}, {860, 48}, "漂亮的摊位让每份收入都多一些金币", 36, kInk);
 
     const auto slots = decoration_slots();
     const int pages = static_cast<int>((slots.size() + kSlotsPerPage - 1) / kSlotsPerPage);

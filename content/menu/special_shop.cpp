@@ -48,9 +48,10 @@ const Card kCards[] = {
 void build_card(Engine& e, GameObject& body, SpecialPanel& shop, const Card& c, int number, float x) {
     GameObject& card = make_element(e, std::string(c.name) + "Card", body, {x, -40}, {300, 600});
     add_image(card, "menu/tile");
-    text(e, "Name", card, {0, 240}, {260, 64}, c.caption, 48, kInk);
-    add_image(make_element(e, "Picture", card, {0, 90}, {180, 180}), c.picture);
-    Button& help = icon_button(e, "HelpButton", card, {110, 190}, 70, "menu/icon-help");
+    // The name sits inside the card's rim, the help button beside the picture, clear of the name.
+    text(e, "Name", card, {0, 200}, {250, 56}, c.caption, 42, kInk);
+    add_image(make_element(e, "Picture", card, {0, 70}, {170, 170}), c.picture);
+    Button& help = icon_button(e, "HelpButton", card, {108, 135}, 64, "menu/icon-help");
     help.add_click([&shop, number] { shop.ClickedHelp(number); });
 
     GameObject& price = make_element(e, "Price", card, {0, -60}, {240, 70});
