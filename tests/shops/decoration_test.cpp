@@ -13,13 +13,17 @@ namespace {
 class Decorations : public ShopsTest {
 public:
     void open_decorations() {
-        press("Menu/FrontPage/UpgradesButton");
+        if (UIManager::_instance)
+            tap("Stand/GrillLock1");
+        else
+            press("Menu/FrontPage/UpgradesButton");
         dismiss_introduction();
-        press("Menu/UpgradePanel/Panel/DecorationTab");
+        press(hub_path() + "/Panel/DecorationTab");
         seconds(0.5);
     }
     std::string slot(std::string_view key, int page = 1) const {
-        return "Menu/DecorationPanel/Panel/Page" + std::to_string(page) + "/" + std::string(key);
+        return std::string(UIManager::_instance ? "HUD" : "Menu") + "/DecorationPanel/Panel/Page" +
+               std::to_string(page) + "/" + std::string(key);
     }
     std::string looked_at(std::string_view key) const {
         return find(slot(key) + "/Design")->get<Image>()->picture_name();
@@ -147,6 +151,37 @@ TEST_F(Decorations, TheChosenCoverShowsOnTheNextDayAndRaisesEveryCoinPile) {
     EXPECT_EQ(US_Manager::_instance->tableCover->picture_name(), "US/base-flat-3");
     EXPECT_EQ(UIManager::_instance->_tabelcover, 3);
     EXPECT_EQ(UIManager::_instance->Bonus_coin, 10) << "a US day gives 5 coins a pile for each rank above the first";
+}
+
+TEST_F(Decorations, InADayAShortfallOpensTheDaysPopupAndABoughtDesignWaitsForTheNextDay) {
+    open_day(4, 300, 0);
+    open_decorations();
+    EXPECT_EQ(time_scale(), 0);
+    // Short of both for the fourth cover: the coins are named first, and nothing is spent.
+    press(slot("US_TableCover") + "/Design3");
+    press(slot("US_TableCover") + "/BuyButton");
+    EXPECT_TRUE(shown("HUD/InsufficinetCoin"));
+    EXPECT_FALSE(shown("HUD/InsufficinetGold"));
+    EXPECT_EQ(coins(), 300);
+    press("HUD/InsufficinetCoin/Panel/No");
+    frames(1);
+    EXPECT_TRUE(shown("HUD/DecorationPanel"));
+
+    give(400, 0);
+    press(slot("US_TableCover") + "/Design1");
+    press(slot("US_TableCover") + "/BuyButton");
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(store().get_string("US_TableCover"), "US/base-flat-2");
+    press("HUD/DecorationPanel/Panel/CloseButton");
+    press("HUD/UpgradePanel/Panel/CloseButton");
+    frames(1);
+    EXPECT_EQ(time_scale(), 1);
+    EXPECT_EQ(US_Manager::_instance->tableCover->picture_name(), "US/base-flat-1") << "the running day keeps its stand";
+    EXPECT_EQ(UIManager::_instance->Bonus_coin, 0);
+
+    open_day(5);
+    EXPECT_EQ(US_Manager::_instance->tableCover->picture_name(), "US/base-flat-2");
+    EXPECT_EQ(UIManager::_instance->Bonus_coin, 5);
 }
 
 }  // namespace
