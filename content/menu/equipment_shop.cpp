@@ -31,8 +31,8 @@ const Column kColumns[] = {
 };
 
 constexpr float kColumnX0 = -700, kColumnStep = 225;
-constexpr float kRowY0 = 185, kRowStep = -182;
-constexpr Vec2 kTileSize{200, 170};
+constexpr float kRowY0 = 190, kRowStep = -174;  // the fourth row clear of the panel's rim
+constexpr Vec2 kTileSize{200, 160};
 
 // The longest of the texts a label will show, so that its font fits them all.
 std::string_view longest(std::string_view EquipmentItem::*field) {
@@ -91,15 +91,15 @@ void build_tile(Engine& e, GameObject& grid, EquipmentPanel& panel, const Equipm
 }
 
 void build_details(Engine& e, GameObject& body, EquipmentPanel& panel, EquimentShowInfo& info) {
-    GameObject& box = make_element(e, "Details", body, {470, -95}, {700, 700});
+    GameObject& box = make_element(e, "Details", body, {470, -85}, {700, 680});
     add_image(box, "shop/details");
-    panel.itemTitle = &text(e, "Title", box, {0, 290}, {560, 80}, longest(&EquipmentItem::displayName), 60, kInk);
-    GameObject& pic = make_element(e, "Next", box, {0, 120}, {420, 260});
+    panel.itemTitle = &text(e, "Title", box, {0, 280}, {560, 80}, longest(&EquipmentItem::displayName), 60, kInk);
+    GameObject& pic = make_element(e, "Next", box, {0, 112}, {420, 260});
     panel.upgradeImage = &add_image(pic, "shop/us-grill-1");
-    text(e, "NextCaption", box, {-240, 228}, {150, 50}, "升级后", 36, kRed);
-    panel.upgradeValueText = &text(e, "Capacity", box, {0, -55}, {640, 70}, longest_capacity(), 42, kInk);
+    text(e, "NextCaption", box, {-240, 220}, {150, 50}, "升级后", 36, kRed);
+    panel.upgradeValueText = &text(e, "Capacity", box, {0, -58}, {640, 70}, longest_capacity(), 42, kInk);
 
-    GameObject& prices = make_element(e, "Prices", box, {0, -150}, {640, 90});
+    GameObject& prices = make_element(e, "Prices", box, {0, -148}, {640, 90});
     add_image(make_element(e, "CoinIcon", prices, {-250, 0}, {80, 80}), "hud/coin");
     panel.coinsText = &text(e, "Coins", prices, {-120, 0}, {170, 70}, "00000", 52, kInk);
     GameObject& gold = make_element(e, "Gold", prices, {150, 0}, {300, 90});
@@ -107,9 +107,9 @@ void build_details(Engine& e, GameObject& body, EquipmentPanel& panel, EquimentS
     panel.goldText = &text(e, "Count", gold, {50, 0}, {120, 70}, "000", 52, kInk);
     panel.goldObject = &gold;
 
-    Button& buy = button(e, "BuyButton", box, {-40, -265}, {340, 120}, "hud/button-green", "购买", 60);
+    Button& buy = button(e, "BuyButton", box, {-40, -252}, {340, 120}, "hud/button-green", "购买", 60);
     panel.purchaseButton = &buy.game_object();
-    Button& help = icon_button(e, "HelpButton", box, {250, -265}, 120, "menu/icon-help");
+    Button& help = icon_button(e, "HelpButton", box, {250, -252}, 110, "menu/icon-help");
     auto& pulse = help.game_object().add<Animator>();
     pulse.use_unscaled_time = true;
     panel.help_bttn = &help.game_object();
