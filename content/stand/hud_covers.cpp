@@ -80,7 +80,7 @@ void build_covering_panels(Engine& e, StandHud& hud) {
     menu.add_click([link] {
         if (link) link->MainMenu();
     });
-    build_sound_toggle(e, panel, {270, 285});
+    build_sound_toggle(e, panel, {268, 196});  // in the corner under the ribbon, beside the buttons
     pause.set_active(false);
     ui.Pausepanel = &pause;
     // The stored choice of sound applies from the first frame of the day.
