@@ -17,7 +17,7 @@ using namespace menu_style;
 
 // Messages the menu puts in the popup are written for this box.
 constexpr Vec2 kMessageBox{860, 250};
-constexpr float kMessagePx = 56;
+constexpr float kMessagePx = 48;  // a help line of sixteen characters fits on one line
 
 // A green and an orange button side by side.
 std::pair<Button*, Button*> two_buttons(Engine& e, GameObject& parent, Vec2 pos, std::string_view left,
