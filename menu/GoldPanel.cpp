@@ -30,8 +30,10 @@ void GoldPanel::GetcoinsCallback() {
     const long long sum = static_cast<long long>(MenuManager::totalscore(e.store())) + kCoinsPerVideo;
     const auto coins = static_cast<std::int32_t>(std::min<long long>(sum, std::numeric_limits<std::int32_t>::max()));
     MenuManager::set_totalscore(e.store(), coins, e.random());
-    if (GoldPanel* shown = _instance.get(); shown && shown->totalCoinsText)
-        shown->totalCoinsText->set_text(std::to_string(coins));
+    if (GoldPanel* shown = _instance.get()) {
+        if (shown->totalCoinsText) shown->totalCoinsText->set_text(std::to_string(coins));
+        shown->PlayCoinSound();
+    }
 }
 
 void GoldPanel::Buy10GoldBars() { InAppManager::ensure(engine()).Buy10GoldBars(this); }

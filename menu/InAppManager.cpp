@@ -1,5 +1,8 @@
 #include "menu/InAppManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "host/AdMander.h"
 #include "menu/GoldPanel.h"
 #include "menu/MenuManager.h"
@@ -37,10 +40,13 @@ void InAppManager::Buy10GoldBarsCallBack() {
     GoldPanel* panel = std::exchange(asking_, Ref<GoldPanel>{}).get();
     if (!panel) return;
     Engine& e = engine();
-    const std::int32_t gold = MenuManager::golds(e.store()) + kGoldPerVideo;
+    const long long sum = static_cast<long long>(MenuManager::golds(e.store())) + kGoldPerVideo;
+    const auto gold = static_cast<std::int32_t>(std::min<long long>(sum, std::numeric_limits<std::int32_t>::max()));
     MenuManager::set_golds(e.store(), gold, e.random());
-    if (GoldPanel* shown = GoldPanel::_instance.get(); shown && shown->totalGoldText)
-        shown->totalGoldText->set_text(std::to_string(gold));
+    if (GoldPanel* shown = GoldPanel::_instance.get()) {
+        if (shown->totalGoldText) shown->totalGoldText->set_text(std::to_string(gold));
+        shown->PlayCoinSound();
+    }
 }
 
 }  // namespace sk

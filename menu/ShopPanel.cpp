@@ -7,6 +7,7 @@
 
 #include "core/UIManager.h"
 #include "menu/MenuManager.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -70,7 +71,12 @@ void ShopPanel::ShowBalances() {
     if (totalGoldText) totalGoldText->set_text(std::to_string(balance_of(store, true)));
 }
 
+void ShopPanel::PlayCoinSound() {
+    if (coinSound) coinSound->play();
+}
+
 void ShopPanel::CallDecrementCoin() {
+    PlayCoinSound();  // every purchase starts the count-down
     stop_task("DecrementCoins");
     stop_task("DecrementGolds");
     if (!game_object().active_in_hierarchy()) return ShowBalances();

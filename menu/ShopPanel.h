@@ -12,11 +12,13 @@
 
 namespace sk {
 
+class AudioSource;
 class Label;
 
 class ShopPanel : public Component {
 public:
     Ref<Label> totalCoinsText, totalGoldText;
+    Ref<AudioSource> coinSound;  // rings with every purchase and every reward
 
     static constexpr std::int32_t kCoinStep = 20;  // coins the label runs down a frame
     static constexpr std::int32_t kGoldStep = 1;
@@ -29,6 +31,8 @@ public:
     // (Re)starts the count-down of both labels to the stored balances: down by a step a frame,
     // the exact balance once reached; a balance that rose is shown at once.
     void CallDecrementCoin();
+    // The till's ring for a purchase made or a reward granted on this panel.
+    void PlayCoinSound();
 
     // Whether the menu scene is loaded (else the panel is open inside a level).
     static bool in_menu();

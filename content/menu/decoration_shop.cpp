@@ -7,6 +7,7 @@
 #include "content/menu/style.h"
 #include "menu/DecorationItems.h"
 #include "menu/DecorationPanel.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 
 namespace sk::menu_parts {
@@ -99,6 +100,7 @@ void build_tile(Engine& e, GameObject& page, DecorationPanel& panel, GameObject&
 GameObject* build_decoration_shop(Engine& e, GameObject* parent) {
     GameObject& root = template_root(e, "DecorationPanel", parent);
     DecorationPanel& panel = root.add<DecorationPanel>();
+    panel.coinSound = &root.add<AudioSource>("coinAdd");
     cover(e, "Cover", root);
     GameObject& body = menu_style::panel(e, "Panel", root, {0, -20}, {1800, 980});
     pop_in(body).play_forward();

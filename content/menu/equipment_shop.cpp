@@ -9,6 +9,7 @@
 #include "menu/EquipmentPanel.h"
 #include "menu/EquipmentShopItems.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 
 namespace sk::menu_parts {
@@ -119,6 +120,7 @@ void build_details(Engine& e, GameObject& body, EquipmentPanel& panel, EquimentS
 GameObject* build_equipment_shop(Engine& e, GameObject* parent) {
     GameObject& root = template_root(e, "EquipmentUpdrade", parent);
     EquipmentPanel& panel = root.add<EquipmentPanel>();
+    panel.coinSound = &root.add<AudioSource>("coinAdd");
     EquimentShowInfo& info = root.add<EquimentShowInfo>();
     for (const EquipmentItem& item : equipment_items()) {
         const auto n = static_cast<std::size_t>(item.equ_number);

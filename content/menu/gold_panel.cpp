@@ -4,6 +4,7 @@
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
 #include "menu/GoldPanel.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 
 namespace sk::menu_parts {
@@ -27,6 +28,7 @@ void build_offer(Engine& e, GameObject& body, std::string_view name, float x, st
 GameObject* build_gold_panel(Engine& e, GameObject* parent) {
     GameObject& root = template_root(e, "GoldPanel", parent);
     GoldPanel& gold = root.add<GoldPanel>();
+    gold.coinSound = &root.add<AudioSource>("coinAdd");
     cover(e, "Cover", root);
     GameObject& body = panel(e, "Panel", root, {0, -20}, {1240, 860});
     pop_in(body).play_forward();

@@ -6,6 +6,7 @@
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
 #include "menu/SpecialPanel.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 
 namespace sk::menu_parts {
@@ -79,6 +80,7 @@ void build_card(Engine& e, GameObject& body, SpecialPanel& shop, const Card& c, 
 GameObject* build_special_shop(Engine& e, GameObject* parent) {
     GameObject& root = template_root(e, "SpecialPanel", parent);
     SpecialPanel& shop = root.add<SpecialPanel>();
+    shop.coinSound = &root.add<AudioSource>("coinAdd");
     shop.bellValue = kCards[0].price;
     shop.whistleValue = kCards[1].price;
     shop.radioValue = kCards[2].price;

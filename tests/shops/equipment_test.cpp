@@ -3,6 +3,7 @@
 #include "core/progress/FirstRunDefaults.h"
 #include "menu/EquipmentPanel.h"
 #include "menu/MenuManager.h"
+#include "platform/audio_source.h"
 #include "platform/ui.h"
 #include "shops_fixture.h"
 
@@ -65,6 +66,7 @@ TEST_F(Equipment, TwoPurchasesWithTheExactPricesReachTheFinishedGrill) {
     press(shop("Panel/Details/BuyButton"));
     EXPECT_EQ(level_of("GrillsUpgrade"), 1);
     EXPECT_EQ(coins(), 1800);
+    EXPECT_TRUE(EquipmentPanel::_instance->coinSound->is_playing()) << "the till rings with the purchase";
     EXPECT_EQ(shown_picture(), "shop/us-grill-2");
     EXPECT_EQ(coin_price(), "1800");
     EXPECT_EQ(gold_price(), "6");
@@ -139,6 +141,7 @@ TEST_F(Equipment, RunningShortSpendsNothingAndTheMenuRemembersTheShop) {
         EXPECT_EQ(level_of("PlateUpgrade"), 1);
         EXPECT_EQ(coins(), c.coins);
         EXPECT_EQ(gold(), c.gold);
+        EXPECT_FALSE(EquipmentPanel::_instance->coinSound->is_playing());
         EXPECT_TRUE(shown(std::string("Menu/") + c.popup));
         MenuManager* menu = MenuManager::_instance.get();
         EXPECT_EQ(menu->lastPanelName, "EquipmentUpdrade");

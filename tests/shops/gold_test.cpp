@@ -2,6 +2,7 @@
 // that asked is still open.
 #include "menu/GoldPanel.h"
 #include "menu/InAppManager.h"
+#include "platform/audio_source.h"
 #include "shops_fixture.h"
 
 namespace sk::test {
@@ -43,6 +44,7 @@ TEST_F(Gold, AWatchedVideoGivesCoinsOrGoldOnceWhileThePanelIsOpen) {
         watched(request);
         EXPECT_EQ(coins(), c.coins);
         EXPECT_EQ(gold(), c.gold);
+        EXPECT_TRUE(GoldPanel::_instance->coinSound->is_playing());
         EXPECT_EQ(label("Menu/GoldPanel/Panel/Coins/Count"), std::to_string(c.coins));
         EXPECT_EQ(label("Menu/GoldPanel/Panel/Golds/Count"), std::to_string(c.gold));
         watched(request);  // the same callback again

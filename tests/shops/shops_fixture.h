@@ -17,6 +17,7 @@
 #include "core/UIManager.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"
+#include "fx/GameSounds.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
 #include "kitchen/US_Manager.h"
@@ -38,6 +39,7 @@ public:
         EngineServices s = headless_services(7);
         s.host = std::move(scripted);
         engine = std::make_unique<Engine>(std::move(s));
+        load_game_sounds(*engine);
         register_content(*engine, balance);
         Engine::BuildScope scope(*engine);
         engine->create("AdMander").add<AdMander>();
