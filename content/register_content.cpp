@@ -1,5 +1,6 @@
 #include "content/register_content.h"
 
+#include "content/china/scene.h"
 #include "content/menu/scene.h"
 #include "content/us/scene.h"
 #include "core/BalanceData.h"
@@ -10,6 +11,7 @@ namespace sk {
 void register_content(Engine& engine, const BalanceData& balance) {
     register_menu_content(engine);
     register_us_scene(engine, balance);
+    register_china_scene(engine, balance);
 }
 
 }  // namespace sk

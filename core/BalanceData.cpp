@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/LevelManager.h"
 #include "platform/gfx/backend.h"
 
 namespace sk {
@@ -16,6 +17,19 @@ public:
 
     [[noreturn]] void fail(const std::string& key, const std::string& problem) const {
         throw BalanceError(fmt::format("{}: key '{}': {}", file_, key, problem));
+    }
+
+    bool has(const std::string& key) const {
+        const nlohmann::json* node = &root_;
+        std::size_t start = 0;
+        while (true) {
+            const auto dot = key.find('.', start);
+            const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            if (!node->is_object() || !node->contains(part)) return false;
+            node = &(*node)[part];
+            if (dot == std::string::npos) return true;
+            start = dot + 1;
+        }
     }
 
     const nlohmann::json& at(const std::string& key) const {
@@ -83,7 +97,31 @@ private:
     const nlohmann::json& root_;
 };
 
+// A zero interval or patience would bring customers every frame or send them off at once.
+void read_days(const Reader& r, const std::string& country, StandDays& days) {
+    days.customerInterval = r.number(country + ".customerInterval", 0.5, 120);
+    days.customerWaitingTimes = r.numbers(country + ".customerWaitingTimes", 6, 5, 600);
+    if (r.has(country + ".levelIntervals")) {
+        days.levelIntervals = r.numbers(country + ".levelIntervals", 10, 0.5, 120);
+        if (days.levelIntervals.size() != 10) r.fail(country + ".levelIntervals", "must hold one interval per level, 10");
+    }
+    if (r.has(country + ".levelPatience")) {
+        days.levelPatience = r.numbers(country + ".levelPatience", 10, 0.2, 5);
+        if (days.levelPatience.size() != 10) r.fail(country + ".levelPatience", "must hold one factor per level, 10");
+    }
+}
+
 }  // namespace
+
+float StandDays::interval_at(int level) const {
+    const auto i = static_cast<std::size_t>(LevelManager::level_in_country(level) - 1);
+    return level >= 1 && i < levelIntervals.size() ? levelIntervals[i] : customerInterval;
+}
+
+float StandDays::patience_factor_at(int level) const {
+    const auto i = static_cast<std::size_t>(LevelManager::level_in_country(level) - 1);
+    return level >= 1 && i < levelPatience.size() ? levelPatience[i] : 1.0f;
+}
 
 BalanceData load_balance(const std::string& path) {
     std::ifstream in(path);
@@ -111,12 +149,22 @@ BalanceData load_balance(const std::string& path) {
         r.fail("US.lessBakedHotdog", "must be at least 10: half of it, the wrong kind's price, covers a late cut of 5");
     if (d.us.perfectHotDog < d.us.lessBakedHotdog)
         r.fail("US.perfectHotDog", "must be at least US.lessBakedHotdog");
-    // A zero interval or patience would bring customers every frame or send them off at once.
-    d.us.customerInterval = r.number("US.customerInterval", 0.5, 120);
-    d.us.customerWaitingTimes = r.numbers("US.customerWaitingTimes", 6, 5, 600);
+    read_days(r, "US", d.us);
     // The doubled-reward count-up adds a whole number of coins a frame: below one coin a frame at
     // 120 frames a second it would stall.
     d.us.coinIncreaseSpeed = r.integer("US.coinIncreaseSpeed", 120, 1'000'000);
+
+    d.china.soupPrice = r.integer("China.soupPrice", 0, 10'000);
+    d.china.lessBakedNoodlesPrice = r.integer("China.lessBakedNoodlesPrice", 0, 10'000);
+    d.china.perfectNoodlesPrice = r.integer("China.perfectNoodlesPrice", 0, 10'000);
+    // A late, imperfect service takes up to 5 coins off a bill: a bowl of soup or plain noodles on
+    // their own must cover it.
+    if (d.china.soupPrice < kLateServiceCut) r.fail("China.soupPrice", "must be at least 5, the cut of a late service");
+    if (d.china.lessBakedNoodlesPrice < kLateServiceCut)
+        r.fail("China.lessBakedNoodlesPrice", "must be at least 5, the cut of a late service");
+    if (d.china.perfectNoodlesPrice < d.china.lessBakedNoodlesPrice)
+        r.fail("China.perfectNoodlesPrice", "must be at least China.lessBakedNoodlesPrice");
+    read_days(r, "China", d.china);
     return d;
 }
 

@@ -196,6 +196,10 @@ void Customer::CheckForOrder(Orders orderNo) {
         if (noOfOrders == 1) shouldBePerfectIfServed = true;
         if (drinkableOrderTween) drinkableOrderTween->set_enabled(false);
         show_at(drinkingOrder, scaleOfDrinkableOrder);
+        // A stand that draws its own drink (the noodle stand's soup) says so; others keep the coke.
+        if (const Stand* stand = Stand::loaded(); stand && drinkingOrder)
+            if (const std::string_view picture = stand->OrderBoardPicture(orderNo); !picture.empty())
+                if (auto* icon = drinkingOrder->get<SpriteRenderer>()) icon->set_picture(picture);
         return;
     } else if (orderNo == Orders::FRIES) {
         if (friesTween) friesTween->set_enabled(false);

@@ -219,16 +219,7 @@ void MakeTikki::ThrowAway() {
         if (us->grillsFilledCount > 0) --us->grillsFilledCount;
         us->clickedTikki = false;
     }
-    UIManager* hud = UIManager::_instance.get();
-    const std::int32_t before = hud ? hud->totalCoins : 0;
-    LevelSoundManager::play(&LevelSoundManager::dustbin);
-    // The penalty text only shows while some coins are left after it.
-    if (hud && before - kBurntPenalty > 0 && hud->dustbin_textparent) {
-        hud->dustbin_textparent->set_active(true);
-        if (hud->dustbin_text) hud->dustbin_text->set_text("-10");
-        invoke("Deactivedustbin", 1.0);
-    }
-    TakeDayCoins(kBurntPenalty);
+    ChargeForDustbin(*this, kBurntPenalty);
 }
 
 void MakeTikki::PutOnBun() {
@@ -275,11 +266,6 @@ void MakeTikki::PutOnBun() {
     }
 }
 
-void MakeTikki::Deactivedustbin() {
-    UIManager* hud = UIManager::_instance.get();
-    if (!hud || !hud->dustbin_textparent) return;
-    hud->dustbin_textparent->set_active(false);
-    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
-}
+void MakeTikki::Deactivedustbin() { HideDustbinPenalty(); }
 
 }  // namespace sk

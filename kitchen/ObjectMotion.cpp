@@ -36,9 +36,6 @@ void set_active(const Ref<GameObject>& o, bool on) {
     if (o) o->set_active(on);
 }
 
-// Only the US stand is built so far; the other stands' tutorials join here when they are.
-bool any_stand_tutorial_over() { return US_Manager::tutorialEnd; }
-
 }  // namespace
 
 BoxCollider* ObjectMotion::collider() const { return game_object().get<BoxCollider>(); }
@@ -62,7 +59,7 @@ void ObjectMotion::on_disable() {
 }
 
 void ObjectMotion::on_touch_down() {
-    if (TutorialPanel::popupPanelActive && !tutorialOn && !any_stand_tutorial_over()) return;
+    if (TutorialPanel::popupPanelActive && !tutorialOn && !any_stand_tutorial_end()) return;
     US_Manager* us = US_Manager::_instance.get();
     if (isCoke) {
         // An empty place's bottle cannot be taken.
@@ -76,6 +73,9 @@ void ObjectMotion::on_touch_down() {
             us->clickedCoke = true;
         }
         iAmSelected = canMove = true;
+    } else if (is_noodle_stand_kind()) {
+        canMove = true;
+        if (!NoodleStandTouchDown()) return;
     } else {
         canMove = true;
         if ((isRedSauce || isYellowSauce) && us) {
@@ -141,8 +141,10 @@ void ObjectMotion::on_overlap(BoxCollider& other) {
         otherObject = &o;
         customer = o.get<Customer>();
         if (customer && customer->holds(myType)) reachedDestination = true;
+    } else if (is_noodle_stand_kind()) {
+        NoodleStandOverlap(other);
     }
-    // The noodle, pizza and burger kinds find their targets once their stands are built.
+    // The pizza and burger kinds find their targets once their stands are built.
 }
 
 void ObjectMotion::on_overlap_end(BoxCollider& other) {
@@ -206,7 +208,17 @@ void ObjectMotion::ClickedDestination() {
         RedSauceReachedDestination();
     else if (isCupCake)
         CupCakeReachedDestination();
-    // The noodle, pizza, burger and fries deliveries come with their stands.
+    else if (isNoodlesToCook)
+        NoodlesToCookReachedDestination();
+    else if (isNoodlesVeg)
+        VegForNoodlesReachedDestination();
+    else if (isSoupVeg)
+        VegForSoupReachedDestination();
+    else if (isNoodlesPlate)
+        NoodlesPlateReachedDestination();
+    else if (isSoupBowl)
+        SoupBowlReachedDestination();
+    // The pizza, burger and fries deliveries come with their stands.
 }
 
 void ObjectMotion::CokeReachedDestination() {

@@ -3,8 +3,9 @@
 // toppings, bowls and packs of the other stands. The player taps it and then a destination, or
 // drags it onto one; delivering runs the item's own delivery for its kind.
 //
-// Exactly one kind flag is set per item. The noodle, pizza and burger kinds keep their flags and
-// links here; their deliveries come with their stands.
+// Exactly one kind flag is set per item. The pizza and burger kinds keep their flags and links
+// here; their deliveries come with their stands. The noodle stand's kinds are in
+// kitchen/china/NoodleItems.cpp.
 #include <span>
 
 #include "core/LevelManager.h"
@@ -76,10 +77,21 @@ public:
     void RedSauceReachedDestination();
     void YellowSauceReachedDestination();
     void CupCakeReachedDestination();
+    void NoodlesToCookReachedDestination();
+    void VegForNoodlesReachedDestination();
+    void VegForSoupReachedDestination();
+    void NoodlesPlateReachedDestination();
+    void SoupBowlReachedDestination();
 
 private:
     Task ReturnHome(bool showSelection);
     void SauceReachedDestination(bool yellow);
+    bool is_noodle_stand_kind() const {
+        return isNoodlesToCook || isNoodlesVeg || isSoupVeg || isNoodlesPlate || isSoupBowl;
+    }
+    // The noodle stand's touch: false when the touch takes nothing (`canMove` is then false).
+    bool NoodleStandTouchDown();
+    void NoodleStandOverlap(BoxCollider& other);
     Vec3 finger_world() const;
     BoxCollider* collider() const;
 };

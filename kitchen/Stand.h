@@ -55,6 +55,8 @@ private:
 bool current_stand_tutorial_end();
 // Whether any country's stand has ended its guided start (each keeps its own flag across scenes).
 bool any_stand_tutorial_end();
+// A stand starts its day: no country's guided start counts as over until this one's ends.
+void clear_stand_tutorial_ends();
 // Puts every stand's shared fields back to their program-start values.
 void reset_stands_shared();
 

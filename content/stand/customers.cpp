@@ -245,7 +245,10 @@ Coins& build_pile(Engine& e, GameObject& parent, int place, GameObject* uiCoins)
 
 }  // namespace
 
-StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links) {
+StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links,
+                                     const StandDays* days) {
+    const StandDays& day = days ? *days : balance.us;
+    const int level = LevelManager::levelNo;
     StandCustomers out;
     GameObject& root = e.create("Customers");
     out.root = &root;
@@ -257,7 +260,7 @@ StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, cons
     GameObject& handlerObject = child(e, "CustomerHandler", root, {});
     CustomerHandler& handler = handlerObject.add<CustomerHandler>();
     out.handler = &handler;
-    handler.customerInterval = balance.us.customerInterval;
+    handler.customerInterval = day.interval_at(level);
     handler.customerPositions.assign(L::kCustomerPlaces.begin(), L::kCustomerPlaces.end());
     handler.customerStartPosition = start;
     handler.customerEndPosition = end;
@@ -265,10 +268,12 @@ StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, cons
     for (int place = 0; place < L::kCounterPlaces; ++place) handler.availablePositions.push_back(place);
 
     GameObject& people = child(e, "Pool", root, {});
-    const auto& patience = balance.us.customerWaitingTimes;
+    const auto& patience = day.customerWaitingTimes;
+    const float patienceFactor = day.patience_factor_at(level);
     for (int n = 0; n < kPoolSize; ++n) {
         const int look = n % P::kCustomerLooks;
-        const float waiting = patience.empty() ? 60.0f : patience[static_cast<std::size_t>(look) % patience.size()];
+        const float waiting =
+            patienceFactor * (patience.empty() ? 60.0f : patience[static_cast<std::size_t>(look) % patience.size()]);
         Customer& c = build_customer(e, people, n, look, waiting, start);
         handler.customerPool.emplace_back(&c);
         out.customers.push_back(&c);

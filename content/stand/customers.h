@@ -31,7 +31,9 @@ struct StandCustomers {
 };
 
 // Builds the objects under one root. Links may be null and set afterwards on the components
-// (`handler->timerText`, each pile's `uiCoins`) before the build scope closes.
-StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links = {});
+// (`handler->timerText`, each pile's `uiCoins`) before the build scope closes. `days` gives the
+// arrival interval and patience of the stand's levels (none: the US stand's).
+StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, const StandCustomerLinks& links = {},
+                                     const StandDays* days = nullptr);
 
 }  // namespace sk

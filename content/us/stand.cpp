@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "content/stand/item_kit.h"
 #include "content/us/layout.h"
 #include "kitchen/Availability.h"
 #include "kitchen/HotDog.h"
@@ -29,31 +30,7 @@ namespace P = us_layout::pic;
 
 namespace {
 
-constexpr Rgba kFaded{1, 1, 1, 0.5f};  // places the stand cannot use yet
-constexpr float kSelectionGrow = 1.25f;
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order) {
-    SpriteRenderer& s = o.add<SpriteRenderer>(name);
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
-GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
-                   int order) {
-    GameObject& o = e.create(std::move(name), &parent);
-    o.set_position(world);
-    picture(o, pic, size, order);
-    return o;
-}
-
-BoxCollider& touch_box(GameObject& o, Vec2 size) {
-    BoxCollider& b = o.add<BoxCollider>();
-    b.size = size;
-    return b;
-}
+using namespace stand_items;
 
 // A lock over equipment not bought yet: touching it opens the upgrades hub.
 GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
@@ -62,53 +39,12 @@ GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
     return lock;
 }
 
-// The glow ring of a picked item: a hidden child drawn just under the item.
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    GameObject& ring = e.create("Selection", &item);
-    picture(ring, P::kSelection, itemSize * kSelectionGrow, O::kItem - 1);
-    ring.set_active(false);
-    return ring;
+    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
 }
 
 ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
-    GameObject& o = e.create(std::move(name), &parent);
-    ParticleEmitter& p = o.add<ParticleEmitter>();
-    p.set_picture(pic);
-    p.color = color;
-    p.order = O::kEffect;
-    return p;
-}
-
-// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
-class RiseWhileShown final : public Component {
-public:
-    float speed = 0.35f;  // world units a second
-    void update() override {
-        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
-    }
-};
-
-// One sound of an item's feel: a source of its own on the item, playing a sound of the bank.
-Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
-    AudioSource& s = o.add<AudioSource>(clip);
-    s.volume = volume;
-    return &s;
-}
-
-// Every item answers a pick with a soft pop and a refused touch or drop with a low "hm"; items
-// that come and go (refills) grow in when they appear.
-ItemFeel& add_feel(GameObject& item, bool popOnShow) {
-    ItemFeel& f = item.add<ItemFeel>();
-    f.popOnShow = popOnShow;
-    f.pickedSound = sound(item, "pop", 0.6f);
-    f.refusedSound = sound(item, "grunt", 0.45f);
-    return f;
-}
-
-OnClickObject& on_touch(GameObject& o, std::function<void()> action) {
-    OnClickObject& c = o.add<OnClickObject>();
-    c.onClick.push_back(std::move(action));
-    return c;
+    return stand_items::effect(e, std::move(name), parent, pic, color, O::kEffect);
 }
 
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
@@ -244,24 +180,6 @@ ObjectMotion& build_sauce(Engine& e, GameObject& root, bool yellow, US_Manager& 
     return sauce;
 }
 
-// A stock box refills one place per touch. It bumps when it gives something, and says "hm" when
-// the player asks a full stand for more (while the guide holds the stand, it stays quiet).
-void stock_box(GameObject& box, US_Manager& us, std::int32_t US_Manager::*filled, std::int32_t US_Manager::*total,
-               void (US_Manager::*refill)()) {
-    ItemFeel& feel = add_feel(box, false);
-    feel.pickedSound.reset();
-    on_touch(box, [stand = Ref<US_Manager>(&us), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
-        if (!stand) return;
-        const std::int32_t before = stand.get()->*filled;
-        (stand.get()->*refill)();
-        if (!feel) return;
-        if (stand.get()->*filled > before)
-            feel->Report(ItemEvent::Changed);
-        else if (US_Manager::tutorialEnd && !TutorialPanel::popupPanelActive && before >= stand.get()->*total)
-            feel->Report(ItemEvent::Refused);
-    });
-}
-
 void build_boxes(Engine& e, GameObject& root, US_Manager& us) {
     GameObject& buns = sprite(e, "BunBox", root, L::kBunBoxPos, P::kBunBox, L::kBunBoxSize, O::kStation);
     touch_box(buns, L::kBunBoxSize);
@@ -288,20 +206,11 @@ void build_dustbin(Engine& e, GameObject& root, US_Manager& us, UsStand& out) {
     us.dustbin = &bin;
     out.dustbin = &bin;
 
-    GameObject& text = e.create("DustbinText", &root);
-    text.set_position(L::kDustbinPos + L::kDustbinPenaltyOffset);
-    WorldText& label = text.add<WorldText>();
-    label.set_text("-10");
-    label.height = 0.55f;
-    label.color = rgb(0xFF7A66);  // light red on a dark plate, which reads on the striped cover
-    label.order = O::kEffect + 1;
-    GameObject& plate = e.create("Plate", &text);
-    picture(plate, P::kAmountPlate, L::kDustbinPenaltyPlateSize, O::kEffect);
-    text.add<RiseWhileShown>();
-    text.set_active(false);
-    out.dustbinTextParent = &text;
-    out.dustbinText = &label;
-    out.dustbinTextInitialPosition = text.position();
+    const PenaltyText penalty = add_penalty_text(e, root, L::kDustbinPos + L::kDustbinPenaltyOffset,
+                                                 L::kDustbinPenaltyPlateSize, P::kAmountPlate, O::kEffect);
+    out.dustbinTextParent = penalty.parent;
+    out.dustbinText = penalty.text;
+    out.dustbinTextInitialPosition = penalty.initialPosition;
 }
 
 void build_specials(Engine& e, GameObject& root, US_Manager& us) {

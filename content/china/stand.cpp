@@ -1,0 +1,342 @@
+#include "content/china/stand.h"
+
+#include <string>
+
+#include "content/canvas.h"
+#include "content/china/layout.h"
+#include "content/stand/item_kit.h"
+#include "kitchen/Availability.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/ObjectMotion.h"
+#include "kitchen/china/China_Manager.h"
+#include "kitchen/china/ChineseUtensils.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace sk {
+
+namespace L = china_layout;
+namespace O = china_layout::order;
+namespace K = china_layout::kitchen_order;
+namespace P = china_layout::pic;
+
+namespace {
+
+using namespace stand_items;
+using Orders = LevelManager::Orders;
+
+GameObject& ring(Engine& e, GameObject& item, Vec2 size, int order) {
+    return selection_ring(e, item, size, P::kSelection, order);
+}
+
+// A hidden part of a utensil or item, drawn at `order`, centred at `offset` from its owner.
+SpriteRenderer& part(Engine& e, std::string name, GameObject& owner, Vec3 offset, std::string_view pic, Vec2 size,
+                     int order, bool shown = false) {
+    GameObject& o = e.create(std::move(name), &owner);
+    o.set_local_position(offset);
+    SpriteRenderer& s = picture(o, pic, size, order);
+    o.set_active(shown);
+    return s;
+}
+
+// A game-time tween on `o` (it pauses with the day).
+Tween& drop_in(GameObject& o, Tween::Kind kind) {
+    Tween& t = o.add<Tween>();
+    t.kind = kind;
+    t.ease = kind == Tween::Kind::Scale ? Tween::Ease::Back : Tween::Ease::EaseOut;
+    t.from = kind == Tween::Kind::Scale ? Vec3{0.4f, 0.4f, 1} : Vec3{0, 0, 0};
+    t.to = {1, 1, 1};
+    t.duration = kind == Tween::Kind::Scale ? 0.25f : 0.6f;
+    t.ignore_time_scale = false;
+    return t;
+}
+
+ParticleEmitter& smoke_of(Engine& e, GameObject& owner) {
+    ParticleEmitter& smoke = effect(e, "Smoke", owner, P::kSmoke, {0.35f, 0.32f, 0.3f, 0.9f}, O::kEffect);
+    smoke.rate = 7;
+    smoke.loop = true;
+    smoke.gravity = 1.5f;
+    smoke.speed = 0.8f;
+    smoke.spread_degrees = 40;
+    smoke.size = 0.34f;
+    smoke.game_object().set_active(false);
+    return smoke;
+}
+
+ItemFeel& utensil_feel(GameObject& o) {
+    ItemFeel& feel = add_feel(o, false);
+    feel.changedSound = sound(o, "pop", 0.5f);
+    feel.readySound = sound(o, "happy", 0.5f);
+    feel.burntSound = sound(o, "sausage_burn", 0.6f);
+    return feel;
+}
+
+// The two touch boxes of a utensil: the whole of it at home, only the ladle's tip while carried.
+void utensil_boxes(GameObject& o, ChineseUtensils& u, Vec2 full) {
+    u.fullCollider.emplace_back(&touch_box(o, full));
+    BoxCollider& tip = touch_box(o, L::kTipTouchSize);
+    tip.set_enabled(false);
+    u.tipCollider = &tip;
+}
+
+void ladle(Engine& e, GameObject& o, ChineseUtensils& u, Vec3 offset) {
+    u.myImage = &part(e, "Ladle", o, offset, P::kLadles[0], L::kLadleSize, K::kLadle, true);
+    for (auto p : P::kLadles) u.ladleVariations.emplace_back(p);
+}
+
+void build_pans(Engine& e, GameObject& root, China_Manager& china) {
+    for (int k = 0; k < L::kPans; ++k) {
+        const Vec3 at = L::kPanPos[static_cast<std::size_t>(k)];
+        GameObject& stove = sprite(e, numbered("Stove", k), root, at, P::kStove, L::kStoveSize, K::kStove);
+        Availability& place = stove.add<Availability>();
+        place.myPositionInArray = k;
+        china.panPlaces.emplace_back(&place);
+
+        // The pan's name carries "pan": the noodles and vegetables find it by that word.
+        GameObject& pan = sprite(e, numbered("pan", k), root, at, P::kPan, L::kPanSize, K::kUtensil);
+        ChineseUtensils& u = pan.add<ChineseUtensils>();
+        u.isPan = true;
+        utensil_boxes(pan, u, L::kPanTouchSize);
+        SpriteRenderer& food = part(e, "Food", pan, L::kPanFoodOffset, P::kPanFood[0], L::kPanFoodSize, K::kFood);
+        u.myFood = &food;
+        u.myScale = &drop_in(food.game_object(), Tween::Kind::Scale);
+        SpriteRenderer& second =
+            part(e, "Second", pan, L::kPanFoodOffset, P::kPanFood[2], L::kPanFoodSize, K::kSecondFood);
+        u.scaledImage = &drop_in(second.game_object(), Tween::Kind::Scale);
+        SpriteRenderer& ready = part(e, "Ready", pan, L::kPanFoodOffset, P::kPanFood[3], L::kPanFoodSize, K::kReadyFood);
+        u.myReadyFood = &ready;
+        u.myAlpha = &drop_in(ready.game_object(), Tween::Kind::Alpha);
+        SpriteRenderer& bubbles =
+            part(e, "Bubbles", pan, L::kPanFoodOffset, P::kPanBubbles, L::kPanFoodSize, K::kMark);
+        bubbles.game_object().add<Animator>().play("pulse");
+        u.cookingMark = &bubbles.game_object();
+        ladle(e, pan, u, L::kLadleOffset);
+        u.mySelection = &ring(e, pan, L::kPanSize, K::kRing);
+        u.Pan_error = &part(e, "Error", pan, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
+        u.mySmoke = &smoke_of(e, pan);
+        utensil_feel(pan);
+        china.pans.emplace_back(&pan);
+        china.panUtensil.emplace_back(&u);
+        if (k >= 1) {
+            pan.set_active(false);  // the stand shows the pans its equipment level pays for
+            china.pansLock.emplace_back(
+                &sprite(e, numbered("PanLock", k), root, at, P::kLock, L::kPanLockSize, K::kLock));
+        }
+    }
+}
+
+// Pots, bowl places and their locks stand behind the bowl stack: the days without soup put the
+// whole corner away with it.
+void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
+    GameObject& stack = sprite(e, "BowlStack", root, L::kBowlStackPos, P::kBowlStack, L::kBowlStackSize, O::kStation);
+    touch_box(stack, L::kBowlStackSize);
+    stock_box(stack, china, &China_Manager::bowlsFilled, &China_Manager::totalBowlsAvailable, &China_Manager::AddBowls);
+    china.bowlAdd = stack.get<SpriteRenderer>();
+
+    for (int k = 0; k < L::kPots; ++k) {
+        const Vec3 at = L::kPotPos[static_cast<std::size_t>(k)];
+        // The pot's name carries "pot": the soup vegetables find it by that word.
+        GameObject& pot = sprite(e, numbered("pot", k), root, at, P::kPot, L::kPotSize, K::kUtensil);
+        Availability& place = pot.add<Availability>();
+        place.myPositionInArray = k;
+        china.soupContainerPlaces.emplace_back(&place);
+        ChineseUtensils& u = pot.add<ChineseUtensils>();
+        u.isSoupContainer = true;
+        u.noodlesAdded = true;  // the stock is in; only the vegetables are added in play
+        utensil_boxes(pot, u, L::kPotTouchSize);
+        u.myReadyFood = &part(e, "Inside", pot, L::kPotInsideOffset, P::kPotInside, L::kPotInsideSize, K::kFood, true);
+        SpriteRenderer& soup = part(e, "Soup", pot, L::kPotInsideOffset, P::kPotSoup, L::kPotInsideSize, K::kSecondFood);
+        u.myAlpha = &drop_in(soup.game_object(), Tween::Kind::Alpha);
+        SpriteRenderer& veg = part(e, "Veg", pot, L::kPotInsideOffset, P::kPotVeg, L::kPotInsideSize, K::kReadyFood);
+        u.myFood = &veg;
+        u.myScale = &drop_in(veg.game_object(), Tween::Kind::Scale);
+        ladle(e, pot, u, L::kPotLadleOffset);
+        u.mySelection = &ring(e, pot, L::kPotSize, K::kRing);
+        u.soup_error = &part(e, "Error", pot, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
+        utensil_feel(pot);
+        pot.set_active(false);  // from the first soup day, as many as the equipment level pays for
+        china.soupContainer.emplace_back(&pot);
+        china.soupUtensils.emplace_back(&u);
+        if (k >= 1)
+            china.soupContainerLock.emplace_back(
+                &sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock));
+    }
+
+    for (int k = 0; k < L::kBowls; ++k) {
+        const Vec3 at = L::kBowlPos[static_cast<std::size_t>(k)];
+        GameObject& mat = sprite(e, numbered("BowlPlace", k), stack, at + L::kBowlPlaceOffset, P::kPlaceMat,
+                                 L::kBowlPlaceSize, O::kStation);
+        Availability& free = mat.add<Availability>();
+        free.myPositionInArray = k;
+        china.bowlPlaces.emplace_back(&free);
+        if (k >= 2)
+            china.bowlsLock.emplace_back(
+                &sprite(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock));
+
+        // The bowl's name carries "soupBowl": the pots find it by that word.
+        GameObject& bowl = sprite(e, numbered("soupBowl", k), root, at, P::kBowl, L::kBowlSize, O::kItem);
+        touch_box(bowl, L::kBowlTouchSize);
+        ObjectMotion& item = bowl.add<ObjectMotion>();
+        item.isSoupBowl = true;
+        item.myType = Orders::NONE;
+        item.myParentHolder = &free;
+        SpriteRenderer& soup = part(e, "Soup", bowl, {0, 0.06f, 0}, P::kBowlSoup, L::kBowlSize, O::kItemOverlay);
+        item.mySoup = &soup.game_object();
+        item.soupScale = &drop_in(soup.game_object(), Tween::Kind::Scale);
+        item.mySelection = &ring(e, bowl, L::kBowlSize, O::kItem - 1);
+        add_feel(bowl, true).shownSound = sound(bowl, "plate_click", 0.7f);
+        bowl.set_active(false);
+        china.bowlImages.emplace_back(bowl.get<SpriteRenderer>());
+    }
+    china.firstSoupBowl = china.bowlImages[0]->game_object().get<ObjectMotion>();
+}
+
+void build_plates(Engine& e, GameObject& root, China_Manager& china) {
+    for (int k = 0; k < L::kPlates; ++k) {
+        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
+        GameObject& mat = sprite(e, numbered("NoodlePlace", k), root, at, P::kPlaceMat, L::kPlaceSize, O::kStation);
+        Availability& free = mat.add<Availability>();
+        free.myPositionInArray = k;
+        china.noodlePlaces.emplace_back(&free);
+        if (k >= 2)
+            china.noodlePlatesLock.emplace_back(
+                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock));
+
+        // The plate's name carries "plate": the pans find it by that word.
+        GameObject& plate = sprite(e, numbered("plate", k), root, at, P::kPlate, L::kPlateSize, O::kItem);
+        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
+        touch_box(plate, L::kPlateTouchSize);
+        ObjectMotion& item = plate.add<ObjectMotion>();
+        item.isNoodlesPlate = true;
+        item.myType = Orders::NONE;
+        item.myParentHolder = &free;
+        SpriteRenderer& noodles =
+            part(e, "Noodles", plate, {0, 0.05f, 0}, P::kPlateNoodles[0], L::kPlateNoodlesSize, O::kItemOverlay);
+        item.myNoodles = &noodles.game_object();
+        item.mySelection = &ring(e, plate, L::kPlateSize, O::kItem - 1);
+        add_feel(plate, true).shownSound = sound(plate, "plate_click", 0.7f);
+        plate.set_active(false);
+        china.noodlePlates.emplace_back(plate.get<SpriteRenderer>());
+        china.noodlesPlatesMotion.emplace_back(&item);
+    }
+    GameObject& stack = sprite(e, "PlateStack", root, L::kPlateStackPos, P::kPlateStack, L::kPlateStackSize, O::kStation);
+    touch_box(stack, L::kPlateStackSize);
+    stock_box(stack, china, &China_Manager::platesFilledCount, &China_Manager::totalPlatesAvailable,
+              &China_Manager::AddMorePlates);
+}
+
+ObjectMotion& ingredient(Engine& e, GameObject& root, const char* name, Vec3 at, std::string_view pic, Vec2 size) {
+    GameObject& o = sprite(e, name, root, at, pic, size, O::kItem);
+    touch_box(o, size);
+    ObjectMotion& item = o.add<ObjectMotion>();
+    item.myType = Orders::NONE;
+    item.mySelection = &ring(e, o, size, O::kItem - 1);
+    add_feel(o, false);
+    return item;
+}
+
+void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
+    ObjectMotion& noodles = ingredient(e, root, "RawNoodles", L::kRawNoodlesPos, P::kRawNoodles, L::kRawNoodlesSize);
+    noodles.isNoodlesToCook = true;
+    china.noodles = &noodles;
+    ObjectMotion& veg = ingredient(e, root, "NoodleVeg", L::kNoodlesVegPos, P::kNoodlesVeg, L::kNoodlesVegSize);
+    veg.isNoodlesVeg = true;
+    china.noodlesVeg = &veg;
+    ObjectMotion& soupVeg = ingredient(e, root, "SoupVeg", L::kSoupVegPos, P::kSoupVeg, L::kSoupVegSize);
+    soupVeg.isSoupVeg = true;
+    china.soupVeg = &soupVeg;
+
+    ObjectMotion& cake = ingredient(e, root, "Cupcake", L::kCupcakePos, P::kCupcake, L::kCupcakeSize);
+    cake.isCupCake = true;
+    cake.newCupcakeCame = &effect(e, "NewCupcake", cake.game_object(), P::kSparkle, {1, 0.8f, 0.9f, 1}, O::kEffect);
+    china.cupCake = &cake;
+}
+
+void build_dustbin(Engine& e, GameObject& root, China_Manager& china, ChinaStand& out) {
+    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
+    touch_box(bin, L::kDustbinSize);
+    on_touch(bin, [stand = Ref<China_Manager>(&china)] {
+        if (stand) stand->OnClickDustbn();
+    });
+    china.dustbin = &bin;
+    out.dustbin = &bin;
+    const PenaltyText penalty = add_penalty_text(e, root, L::kDustbinPos + L::kDustbinPenaltyOffset,
+                                                 L::kDustbinPenaltyPlateSize, P::kAmountPlate, O::kEffect);
+    out.dustbinTextParent = penalty.parent;
+    out.dustbinText = penalty.text;
+    out.dustbinTextInitialPosition = penalty.initialPosition;
+}
+
+void build_specials(Engine& e, GameObject& root, China_Manager& china) {
+    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
+        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
+        touch_box(o, size);
+        o.set_active(false);  // the stand shows the items the player owns
+        return &o;
+    };
+    china.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
+    china.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
+    china.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
+    china.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+}
+
+void build_welcome(Engine& e, GameObject& root, China_Manager& china) {
+    // The welcome hangs on a sign over the street, drawn behind the people and their boards.
+    GameObject& hint = e.create("StartingText", &root);
+    hint.set_position(L::kStartingTextPos);
+    WorldText& text = hint.add<WorldText>();
+    text.set_text("欢迎来到面馆！");
+    text.height = 0.5f;
+    text.color = rgb(0xFFE9A8);  // gold on the red sign
+    text.order = O::kStreetText;
+    GameObject& sign = e.create("Sign", &hint);
+    sign.set_local_position({0, 0.02f, 0});
+    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStreetText - 1);
+    hint.set_active(false);
+    china.starting_text = &hint;
+}
+
+void set_pictures(China_Manager& china) {
+    for (auto p : P::kPanFood) china.noodlesInPanVariations.emplace_back(p);
+    for (auto p : P::kPlateNoodles) china.noodlesInPlateVariations.emplace_back(p);
+    china.soupContainerVariations.emplace_back(P::kPotInside);
+    china.noodlesOrderPicture = P::kBoardNoodles;
+    china.soupOrderPicture = P::kBoardSoup;
+}
+
+}  // namespace
+
+ChinaStand build_china_stand(Engine& e, const BalanceData& balance) {
+    ChinaStand out;
+    GameObject& root = e.create("Stand");
+    out.root = &root;
+    China_Manager& china = root.add<China_Manager>();
+    out.manager = &china;
+    china.soupPrice = balance.china.soupPrice;
+    china.lessBakedNoodlesPrice = balance.china.lessBakedNoodlesPrice;
+    china.perfectNoodlesPrice = balance.china.perfectNoodlesPrice;
+    set_pictures(china);
+
+    GameObject& cover =
+        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
+    china.tableCover = cover.get<SpriteRenderer>();
+    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
+    china.tableTop = top.get<SpriteRenderer>();
+
+    build_pans(e, root, china);
+    build_plates(e, root, china);
+    build_soup_corner(e, root, china);
+    build_ingredients(e, root, china);
+    build_dustbin(e, root, china, out);
+    build_specials(e, root, china);
+    build_welcome(e, root, china);
+    return out;
+}
+
+}  // namespace sk

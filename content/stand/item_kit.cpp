@@ -1,0 +1,105 @@
+#include "content/stand/item_kit.h"
+
+#include "content/canvas.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/OnClickObject.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+
+namespace sk::stand_items {
+
+namespace {
+
+constexpr float kSelectionGrow = 1.25f;
+
+// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
+class RiseWhileShown final : public Component {
+public:
+    float speed = 0.35f;  // world units a second
+    void update() override {
+        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
+    }
+};
+
+}  // namespace
+
+std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
+
+SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order) {
+    SpriteRenderer& s = o.add<SpriteRenderer>(name);
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                   int order) {
+    GameObject& o = e.create(std::move(name), &parent);
+    o.set_position(world);
+    picture(o, pic, size, order);
+    return o;
+}
+
+BoxCollider& touch_box(GameObject& o, Vec2 size) {
+    BoxCollider& b = o.add<BoxCollider>();
+    b.size = size;
+    return b;
+}
+
+GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize, std::string_view pic, int order) {
+    GameObject& ring = e.create("Selection", &item);
+    picture(ring, pic, itemSize * kSelectionGrow, order);
+    ring.set_active(false);
+    return ring;
+}
+
+ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color, int order) {
+    GameObject& o = e.create(std::move(name), &parent);
+    ParticleEmitter& p = o.add<ParticleEmitter>();
+    p.set_picture(pic);
+    p.color = color;
+    p.order = order;
+    return p;
+}
+
+Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
+    AudioSource& s = o.add<AudioSource>(clip);
+    s.volume = volume;
+    return &s;
+}
+
+ItemFeel& add_feel(GameObject& item, bool popOnShow) {
+    ItemFeel& f = item.add<ItemFeel>();
+    f.popOnShow = popOnShow;
+    f.pickedSound = sound(item, "pop", 0.6f);
+    f.refusedSound = sound(item, "grunt", 0.45f);
+    return f;
+}
+
+OnClickObject& on_touch(GameObject& o, std::function<void()> action) {
+    OnClickObject& c = o.add<OnClickObject>();
+    c.onClick.push_back(std::move(action));
+    return c;
+}
+
+PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSize, std::string_view platePicture,
+                             int order) {
+    GameObject& text = e.create("DustbinText", &root);
+    text.set_position(at);
+    WorldText& label = text.add<WorldText>();
+    label.set_text("-10");
+    label.height = 0.55f;
+    label.color = rgb(0xFF7A66);  // light red on a dark plate, which reads on any table cover
+    label.order = order + 1;
+    GameObject& plate = e.create("Plate", &text);
+    picture(plate, platePicture, plateSize, order);
+    text.add<RiseWhileShown>();
+    text.set_active(false);
+    return {&text, &label, text.position()};
+}
+
+}  // namespace sk::stand_items

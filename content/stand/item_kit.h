@@ -1,0 +1,79 @@
+#pragma once
+// Small builders every stand's kitchen is made of: a picture on an object, a sprite object, a touch
+// box, the glow ring of a picked item, a particle effect, an item's sounds and feel, a touch action,
+// and the "-N" that floats over the dustbin when food is thrown away.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "kitchen/ItemFeel.h"
+#include "platform/gfx/draw_list.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+class AudioSource;
+class BoxCollider;
+class Engine;
+class GameObject;
+class OnClickObject;
+class ParticleEmitter;
+class SpriteRenderer;
+class WorldText;
+
+namespace stand_items {
+
+inline constexpr Rgba kFaded{1, 1, 1, 0.5f};  // places the stand cannot use yet
+
+std::string numbered(std::string_view base, int i);
+SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order);
+// A new object at a world point under `parent`, showing `pic`.
+GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                   int order);
+BoxCollider& touch_box(GameObject& o, Vec2 size);
+// The glow ring of a picked item: a hidden child drawn at `order`, a little larger than the item.
+GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize, std::string_view pic, int order);
+ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color, int order);
+// One sound of an item's feel: a source of its own on the item, playing a sound of the bank.
+Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume);
+// Every item answers a pick with a soft pop and a refused touch or drop with a low "hm"; items
+// that come and go (refills) grow in when they appear.
+ItemFeel& add_feel(GameObject& item, bool popOnShow);
+OnClickObject& on_touch(GameObject& o, std::function<void()> action);
+
+// A stock that puts out one item per touch (`refill` on the stand). It bumps when it gave
+// something, and says "hm" when the player asks a full stand for more (while the guide holds the
+// stand, it stays quiet).
+template <class StandT>
+void stock_box(GameObject& box, StandT& stand, std::int32_t StandT::*filled, std::int32_t StandT::*total,
+               void (StandT::*refill)()) {
+    ItemFeel& feel = add_feel(box, false);
+    feel.pickedSound.reset();
+    on_touch(box, [owner = Ref<StandT>(&stand), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
+        if (!owner) return;
+        StandT& s = *owner;
+        const std::int32_t before = s.*filled;
+        (s.*refill)();
+        if (!feel) return;
+        if (s.*filled > before)
+            feel->Report(ItemEvent::Changed);
+        else if (s.tutorial_end() && !TutorialPanel::popupPanelActive && before >= s.*total)
+            feel->Report(ItemEvent::Refused);
+    });
+}
+
+// The floating penalty over the dustbin. The HUD shows and hides it: the scene gives these to the
+// UIManager's `dustbin_textparent`, `dustbin_text` and `dustbintextintialposition`.
+struct PenaltyText {
+    GameObject* parent = nullptr;
+    WorldText* text = nullptr;
+    Vec3 initialPosition;
+};
+PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSize, std::string_view platePicture,
+                             int order);
+
+}  // namespace stand_items
+}  // namespace sk
