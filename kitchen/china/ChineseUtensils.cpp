@@ -22,6 +22,7 @@ namespace sk {
 namespace {
 
 constexpr float kReturnSpeed = 15;  // world units a second
+constexpr int kLiftedOrders = 8;    // a carried utensil is drawn over the plates and bowls
 
 // The pan's picture list of the stand.
 enum PanPicture : std::size_t { kRawNoodles = 0, kVegetables = 2, kDone = 3, kBurnt = 4 };
@@ -72,9 +73,23 @@ void ChineseUtensils::start() {
     myType = isSoupContainer ? Orders::SOUP : Orders::NOODLES;
     myOriginalPos = game_object().position();
     myLocalScale = game_object().local_scale();
+    collect_parts(game_object());
+}
+
+void ChineseUtensils::collect_parts(GameObject& o) {
+    if (auto* s = o.get<SpriteRenderer>()) parts_.emplace_back(s);
+    for (GameObject* child : o.children()) collect_parts(*child);
+}
+
+void ChineseUtensils::Lift(bool up) {
+    if (lifted_ == up) return;
+    lifted_ = up;
+    for (const Ref<SpriteRenderer>& s : parts_)
+        if (s) s->order += up ? kLiftedOrders : -kLiftedOrders;
 }
 
 void ChineseUtensils::on_disable() {
+    Lift(false);
     game_object().set_local_scale({1, 1, 1});
     reachedDestination = iAmSelected = startAnimating = false;
     set_active(mySelection, false);
@@ -145,6 +160,9 @@ void ChineseUtensils::on_touch_down() {
         if (myImage && ladleVariations.size() > kLadleBurnt)
             myImage->set_picture(ladleVariations[isBurnt ? kLadleBurnt : kLadleFull]);
         CarryBoxes(true);
+        // The finger takes it from wherever it is, even on its way home.
+        stop_task("ReturnHome");
+        Lift(true);
         myTouchPos = finger_world();
         report_feel(game_object(), ItemEvent::Picked);
         return;
@@ -237,7 +255,7 @@ void ChineseUtensils::on_overlap_end(BoxCollider& other) {
 void ChineseUtensils::MoveToPosition(bool showSelection) {
     game_object().set_local_euler({0, 0, 0});
     reachedDestination = false;
-    if (game_object().active_in_hierarchy()) start_task(ReturnHome(showSelection));
+    if (game_object().active_in_hierarchy()) start_task("ReturnHome", ReturnHome(showSelection));
 }
 
 Task ChineseUtensils::ReturnHome(bool showSelection) {
@@ -251,6 +269,7 @@ Task ChineseUtensils::ReturnHome(bool showSelection) {
     }
     if (iAmSelected && showSelection) set_active(mySelection, true);
     me.set_position(myOriginalPos);
+    Lift(false);
 }
 
 // ---- Serving out -------------------------------------------------------------------------------------

@@ -80,6 +80,11 @@ public:
 
 private:
     Task ReturnHome(bool showSelection);
+    // Off its place (carried or gliding home) the utensil is drawn, and touched, over the plates.
+    void Lift(bool up);
+    void collect_parts(GameObject& o);
+    std::vector<Ref<SpriteRenderer>> parts_;
+    bool lifted_ = false;
     void Empty();
     void ThrowAway();
     void FillBowl();
