@@ -1,0 +1,196 @@
+// The noodle stand around its pans: capacities by equipment level, the soup corner from level 13,
+// pots filling bowls, the dustbin's prices and its floor at 0, the cupcake, and the ways into the
+// China days (the menu's China panel, the next level from the last US day) and out of them.
+#include "core/Coins.h"
+#include "kitchen/Availability.h"
+#include "menu/Loader.h"
+#include "menu/MenuManager.h"
+#include "platform/ui.h"
+#include "tests/china_day/china_day_fixture.h"
+
+namespace sk::test {
+namespace {
+
+class ChinaStand : public ChinaDay {
+protected:
+    int shown_of(std::string (*name)(int), int count) const {
+        int n = 0;
+        for (int k = 0; k < count; ++k) n += shown(name(k)) ? 1 : 0;
+        return n;
+    }
+    int locks_shown(const char* base, int from, int to) const {
+        int n = 0;
+        for (int k = from; k <= to; ++k) n += shown(std::string("Stand/") + base + std::to_string(k)) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ChinaStand, CapacitiesFollowTheEquipmentLevels) {
+    struct Case {
+        int upgrade, pans, pots, places;
+    };
+    for (const Case c : {Case{0, 1, 1, 2}, Case{1, 2, 2, 4}, Case{2, 3, 3, 6}}) {
+        SCOPED_TRACE("equipment level " + std::to_string(c.upgrade));
+        own_equipment(c.upgrade);
+        open_day(14);
+        EXPECT_EQ(shown_of(pan, 3), c.pans);
+        EXPECT_EQ(locks_shown("PanLock", 1, 2), 3 - c.pans);
+        EXPECT_EQ(shown_of(pot, 3), c.pots);
+        EXPECT_EQ(locks_shown("BowlStack/PotLock", 1, 2), 3 - c.pots);
+        EXPECT_EQ(locks_shown("PlateLock", 2, 5), 6 - c.places);
+        EXPECT_EQ(locks_shown("BowlStack/BowlLock", 2, 5), 6 - c.places);
+        // One plate and one bowl a touch, up to the places there are; a full stand takes no more.
+        for (int i = 0; i < 8; ++i) {
+            tap("Stand/PlateStack");
+            tap("Stand/BowlStack");
+        }
+        EXPECT_EQ(shown_of(plate, 6), c.places);
+        EXPECT_EQ(shown_of(bowl, 6), c.places);
+        EXPECT_EQ(stand().platesFilledCount, c.places);
+        EXPECT_EQ(stand().bowlsFilled, c.places);
+        EXPECT_EQ(engine->store().get_int("ChinaOpen", 0), 1) << "the stand opened";
+    }
+}
+
+TEST_F(ChinaStand, TheShopClosingMidDayOpensTheNewPlaces) {
+    open_day(14);
+    ASSERT_EQ(shown_of(pan, 3), 1);
+    own_equipment(2);
+    stand().RefreshUpgrade();
+    EXPECT_EQ(shown_of(pan, 3), 3);
+    EXPECT_EQ(shown_of(pot, 3), 3);
+    EXPECT_EQ(stand().totalPlatesAvailable, 6);
+    EXPECT_EQ(stand().totalBowlsAvailable, 6);
+}
+
+TEST_F(ChinaStand, NoSoupBeforeLevel13) {
+    for (int level : {12, 13, 20}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        open_level(level);
+        seconds(0.2f);
+        const bool soup = level >= 13;
+        EXPECT_EQ(shown("Stand/SoupVeg"), soup);
+        EXPECT_EQ(shown("Stand/BowlStack"), soup);
+        EXPECT_EQ(shown(pot(0)), soup);
+    }
+}
+
+TEST_F(ChinaStand, APotFillsExactlyTwoBowlsAndABowlTakesOneServing) {
+    open_day(14);
+    tap("Stand/BowlStack");
+    tap("Stand/BowlStack");
+    fill_pot(0);
+    ChineseUtensils& p = utensil(pot(0));
+    ASSERT_EQ(p.noOfServingsAvailable, 2);
+    tap(pot(0));
+    tap(bowl(0));
+    tap(pot(0));
+    tap(bowl(0));
+    EXPECT_EQ(p.noOfServingsAvailable, 1) << "a bowl with soup takes no more";
+    drag(pot(0), bowl(1));
+    EXPECT_TRUE(shown(bowl(1) + "/Soup"));
+    EXPECT_EQ(p.noOfServingsAvailable, 0);
+    EXPECT_FALSE(p.vegAdded);
+    EXPECT_FALSE(shown(pot(0) + "/Soup")) << "the pot is empty again";
+    EXPECT_EQ(picture_of(pot(0) + "/Inside"), "China/pot-inside");
+
+    // The bowl goes to a customer who asks for soup, by tap or by drag; one who does not keeps waiting.
+    ASSERT_TRUE(run_until([&] {
+        for (Customer* c : seated())
+            if (c->holds(Orders::SOUP)) return true;
+        return false;
+    }, 40));
+    Customer* wants = nullptr;
+    for (Customer* c : seated())
+        if (c->holds(Orders::SOUP)) wants = c;
+    tap(bowl(0));
+    tap(path_of(*wants));
+    EXPECT_FALSE(shown(bowl(0)));
+    EXPECT_EQ(stand().bowlsFilled, 1);
+    EXPECT_TRUE(object(bowl(0))->get<ObjectMotion>()->myParentHolder->available) << "its place is free again";
+}
+
+TEST_F(ChinaStand, TheDustbinChargesThePricesAndTheDayNeverGoesBelowNothing) {
+    struct Case {
+        bool pot;
+        int coinsBefore;
+    };
+    for (const Case c : {Case{false, 50}, Case{true, 50}, Case{false, 3}, Case{true, 0}}) {
+        SCOPED_TRACE(std::string(c.pot ? "pot" : "pan") + " with " + std::to_string(c.coinsBefore) + " coins");
+        open_day(14);
+        if (c.pot)
+            fill_pot(0);
+        else
+            fill_pan(0);
+        UIManager::_instance->totalCoins = c.coinsBefore;
+        const int price = c.pot ? balance.china.soupPrice : balance.china.perfectNoodlesPrice;
+        tap(c.pot ? pot(0) : pan(0));
+        tap("Stand/dustbin");
+        EXPECT_EQ(coins(), std::max(0, c.coinsBefore - price));
+        EXPECT_EQ(label("HUD/UIPanel/Coins/Value"), std::to_string(coins()));
+        EXPECT_EQ(utensil(c.pot ? pot(0) : pan(0)).noOfServingsAvailable, 0);
+        EXPECT_EQ(shown("Stand/DustbinText"), c.coinsBefore - price > 0) << "the penalty shows when coins are left";
+    }
+}
+
+TEST_F(ChinaStand, ACupcakeGivesAWaitingCustomerPatienceBack) {
+    write_first_run_defaults(engine->store(), engine->random(), FirstRunVariant::LevelScene);
+    MenuManager::cupcakeNo = 2;
+    set_counter(engine->store(), "Cupcake", 2, engine->random());
+    open_day(12);
+    ASSERT_TRUE(shown("Stand/Cupcake"));
+    ASSERT_TRUE(run_until([&] { return !seated().empty(); }, 10));
+    Customer& c = *seated().front();
+    seconds(10);
+    ASSERT_GT(c.myWaitingTime, 5);
+    drag("Stand/Cupcake", path_of(c));
+    EXPECT_LT(c.myWaitingTime, 0.5f) << "patience full again";
+    EXPECT_EQ(MenuManager::cupcakeNo, 1);
+    EXPECT_EQ(get_counter(engine->store(), "Cupcake"), 1);
+    EXPECT_EQ(c.myOrder, std::vector<Orders>{Orders::NOODLES}) << "the order stays";
+}
+
+TEST_F(ChinaStand, TheLastUsDayLeadsToTheFirstNoodleDayAndTheLastNoodleDayOnward) {
+    for (const int last : {10, 20}) {
+        SCOPED_TRACE("from level " + std::to_string(last));
+        LevelManager::levelNo = last;
+        MenuManager::envNo = last == 10 ? "US" : "China";
+        engine->load_scene(last == 10 ? "US_Scene" : "ChinaScene");
+        frames(2);
+        ASSERT_TRUE(run_until([] { return current_stand_tutorial_end(); }, 10));
+        UIManager::_instance->totalCoins = 5000;
+        UIManager::_instance->OnGameOver();
+        frames(2);
+        press_screen(touch_point(*engine, *object("HUD/GameOverPanel/Panel/NextButton")));
+        frames(3);
+        EXPECT_EQ(LevelManager::levelNo, last + 1);
+        if (last == 10) {
+            EXPECT_EQ(engine->scene_name(), "ChinaScene");
+            EXPECT_EQ(MenuManager::envNo, "China");
+            EXPECT_TRUE(run_until([&] { return stand().clickPlateTut; }, 10)) << "the guided noodle day begins";
+        } else {
+            // The pizza stand is not in this build yet: the player goes back to the menu.
+            EXPECT_NE(engine->scene_name(), "ChinaScene");
+        }
+    }
+}
+
+TEST_F(ChinaStand, TheMenusChinaPanelOpensItsTenDays) {
+    write_first_run_defaults(engine->store(), engine->random(), FirstRunVariant::LevelScene);
+    set_counter(engine->store(), "ChinaLevels", 2, engine->random());
+    engine->load_scene("MenuScene");
+    frames(2);
+    MenuManager::envNo = "China";
+    object("Menu/LevelPanel")->set_active(true);
+    frames(2);
+    EXPECT_EQ(label("Menu/LevelPanel/Panel/Heading/Title"), "中国");
+    EXPECT_FALSE(object("Menu/LevelPanel/Panel/Levels/Level4")->get<Button>()->interactable);
+    press_screen(touch_point(*engine, *object("Menu/LevelPanel/Panel/Levels/Level3")));
+    EXPECT_EQ(LevelManager::levelNo, 13);
+    EXPECT_EQ(Loader::levelToLoad, "ChinaScene");
+    ASSERT_TRUE(run_until([&] { return engine->scene_name() == "ChinaScene"; }, 5)) << "no coming-soon notice for China";
+    EXPECT_TRUE(run_until([&] { return China_Manager::_instance && stand().clickBowlTut; }, 10));
+}
+
+}  // namespace
+}  // namespace sk::test
