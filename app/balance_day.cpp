@@ -25,7 +25,8 @@ std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint
 void prepare_store(Engine& engine, const DaySetup& setup) {
     PrefStore& store = engine.store();
     write_first_run_defaults(store, engine.random(), FirstRunVariant::LevelScene);
-    for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade"})
+    for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade", "ChinaPlateUpgrade", "ChinaBowlsUpgrade",
+                            "ChinaPansUpgrade", "ChinaSoupContainerUpgrade"})
         set_counter(store, key, setup.upgrades, engine.random());
     if (setup.offers_seen)
         for (const char* key : {"belltrydone", "belltrydone2", "handcuffPanel"}) store.set_int(key, 2);

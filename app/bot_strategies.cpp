@@ -1,6 +1,7 @@
 // Which strategy plays which scene. Each stand adds its line here.
 #include "app/bot_strategy.h"
 
+#include "app/bot_china_strategy.h"
 #include "app/bot_us_strategy.h"
 #include "platform/engine.h"
 
@@ -9,6 +10,7 @@ namespace sk {
 std::unique_ptr<Strategy> make_strategy(std::string_view scene_name, Engine& engine) {
     const BotView view(engine);
     if (scene_name == "US_Scene") return std::make_unique<UsStrategy>(view);
+    if (scene_name == "ChinaScene") return std::make_unique<ChinaStrategy>(view);
     return nullptr;
 }
 

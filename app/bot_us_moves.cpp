@@ -11,44 +11,6 @@ namespace sk {
 
 using namespace us_tuning;
 
-namespace {
-
-// Where to tap a walker that will be at `ahead` when the finger lands: the middle of its body, or
-// higher or lower on it when a customer waiting at the counter stands in front of that spot.
-std::optional<Vec2> clear_spot_on(const BotView& view, ObjectHandle walker_id, Vec3 ahead) {
-    const GameObject* walker = view.engine().resolve(walker_id);
-    const std::optional<Rect> box = BotView::world_box(walker);
-    const float height = box ? box->ymax - box->ymin : 0;
-    for (const float share : {0.0f, 0.3f, -0.3f, 0.42f}) {
-        const Vec2 spot = view.screen_point(ahead + Vec3{0, share * height, 0});
-        const GameObject* covering = view.touched_at(spot);
-        if (!covering || covering == walker || !covering->name.starts_with("customer")) return spot;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<PointerAction> UsStrategy::catch_runaways(const BotView& view, const BotMoment& at) {
-    const float lead = static_cast<float>(at.lands_in) + kTapLead;  // aim where the walker will be
-    for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
-        const CustomerSeen& c = seen_.customers[n];
-        const float speed = std::abs(speed_x_[n]);
-        if (!c.present || !c.leaving || !served_[n] || speed < kRunawayMinSpeed || speed > kRunawayMaxSpeed) continue;
-        const Vec3 ahead = c.world + Vec3{speed_x_[n] * lead, 0, 0};
-        if (std::abs(ahead.x) > kReachX) continue;  // out of reach before the finger lands
-        const std::optional<Vec2> spot = clear_spot_on(view, c.id, ahead);
-        if (!spot) continue;  // hidden behind the queue for now: look again next frame
-        served_[n] = false;   // one try
-        return PointerAction::tap(*spot, "catch a customer who did not pay");
-    }
-    if (seen_.thief_on_counter && seen_.handcuffs_shown) {
-        const Vec3 ahead = seen_.thief_world + Vec3{thief_speed_x_ * lead, 0, 0};
-        return PointerAction::tap(view.screen_point(ahead), "catch the thief");
-    }
-    return std::nullopt;
-}
-
 std::optional<PointerAction> UsStrategy::serve(bool urgent_only) {
     // Customers with the least patience first.
     std::array<int, UsSeen::kCustomers> order{};
@@ -153,17 +115,6 @@ std::optional<PointerAction> UsStrategy::unblock_plates() {
     return std::nullopt;
 }
 
-std::optional<PointerAction> UsStrategy::collect_coins() {
-    int best = -1;
-    for (std::size_t p = 0; p < seen_.piles.size(); ++p) {
-        const PileSeen& pile = seen_.piles[p];
-        if (pile.shown && pile.at_home && (best < 0 || pile.amount > seen_.piles[static_cast<std::size_t>(best)].amount))
-            best = static_cast<int>(p);
-    }
-    if (best < 0) return std::nullopt;
-    return PointerAction::tap(seen_.piles[static_cast<std::size_t>(best)].screen, "collect coins");
-}
-
 std::optional<PointerAction> UsStrategy::add_sauce() {
     if (!seen_.sauces_shown) return std::nullopt;
     int want[3] = {0, 0, 0};  // by Sauce
@@ -253,7 +204,7 @@ std::optional<PointerAction> UsStrategy::specials(double now) {
     if (seen_.radio_shown && !seen_.radio_playing)
         if (auto a = tap_source(Source::Radio, reader_.radio, "switch the radio on", now)) return a;
     // A customer is called only for food that waits for nobody: more would only queue.
-    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && free_places() > 0 && spare_hot_dogs() > 0)
+    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && CounterHand::free_places(seen_) > 0 && spare_hot_dogs() > 0)
         if (auto a = tap_source(Source::Bell, reader_.bell, "ring the bell", now)) return a;
     return std::nullopt;
 }

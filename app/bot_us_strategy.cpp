@@ -45,20 +45,6 @@ int UsStrategy::items_from(Source s) const {
     }
 }
 
-int UsStrategy::free_places() const {
-    std::array<bool, UsSeen::kPlaces> taken{};
-    for (const auto& c : seen_.customers)
-        if (c.seated && c.place >= 0) taken[static_cast<std::size_t>(c.place)] = true;
-    for (std::size_t p = 0; p < seen_.piles.size(); ++p)
-        if (seen_.piles[p].shown) taken[p] = true;
-    int n = 0;
-    for (const bool t : taken) n += t ? 0 : 1;
-    // Someone walking in is about to take a place too.
-    for (const auto& c : seen_.customers)
-        if (c.present && !c.seated && !c.leaving) --n;
-    return std::max(0, n);
-}
-
 int UsStrategy::spare_hot_dogs() const {
     int ready = 0;
     for (const auto& b : seen_.buns) ready += b.shown && b.at_home && b.sausage ? 1 : 0;
@@ -68,16 +54,7 @@ int UsStrategy::spare_hot_dogs() const {
 
 void UsStrategy::watch(const BotView& view, const BotMoment& at) {
     reader_.read_motion(view, seen_);
-    const double dt = last_watch_ < 0 ? 0 : at.now - last_watch_;
-    last_watch_ = at.now;
-    for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
-        const CustomerSeen& c = seen_.customers[n];
-        speed_x_[n] = dt > 0 ? static_cast<float>((c.world.x - last_x_[n]) / dt) : 0.0f;
-        last_x_[n] = c.world.x;
-        if (!c.present) served_[n] = false;  // gone: the next time it comes it is someone new
-    }
-    thief_speed_x_ = dt > 0 ? static_cast<float>((seen_.thief_world.x - thief_last_x_) / dt) : 0.0f;
-    thief_last_x_ = seen_.thief_world.x;
+    counter_.watch(seen_, at.now);
     for (std::size_t k = 0; k < seen_.sausages.size(); ++k) {
         const bool shown = seen_.sausages[k].shown;
         if (shown && !sausage_was_shown_[k]) sausage_since_[k] = at.now;
@@ -104,7 +81,7 @@ void UsStrategy::acted(const PointerAction& action, const BotMoment& at) {
         repeats_ = 0;
     }
     last_ = action;
-    if (intent_.customer >= 0) served_[static_cast<std::size_t>(intent_.customer)] = true;
+    if (intent_.customer >= 0) counter_.served(intent_.customer);
     if (intent_.source) {
         last_source_ = intent_.source;
         if (*intent_.source == Source::Bell || *intent_.source == Source::Radio)
@@ -112,18 +89,6 @@ void UsStrategy::acted(const PointerAction& action, const BotMoment& at) {
         if (*intent_.source == Source::EmptySpot) idle_since_ = at.now;
     }
     intent_ = {};
-}
-
-std::optional<PointerAction> UsStrategy::panels(const BotView& view) {
-    if (seen_.offer) {
-        // A free trial is taken; anything that costs is declined.
-        const GameObject* button =
-            BotView::below(seen_.offer, seen_.offer_name == "BellPopupPanel" ? "Panel/TryButton" : "Panel/Close");
-        if (!BotView::shown(button)) button = BotView::below(seen_.offer, "Panel/Close");
-        if (BotView::shown(button)) return PointerAction::tap(view.screen_point(*button), "answer the offer");
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const BotMoment& at) {
@@ -137,13 +102,13 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         last_source_.reset();
     }
     if (!reader_.found() || seen_.end_panel_shown) return std::nullopt;
-    if (auto a = panels(view)) return a;
+    if (auto a = CounterHand::answer_offer(view, seen_)) return a;
     // A pause is the watcher's: the bot waits until the day goes on. Before the banner has
     // typed the target the day has not begun.
     if (seen_.paused || seen_.banner_shown) return std::nullopt;
 
     const int left = seen_.clock.value_or(120);
-    const bool coins_first = left <= kCoinsFirstAt || free_places() == 0;
+    const bool coins_first = left <= kCoinsFirstAt || CounterHand::free_places(seen_) == 0;
     // The first move that applies, in order of urgency; later ones are not even looked for.
     std::optional<PointerAction> a;
     auto take = [&](std::optional<PointerAction> candidate) {
@@ -155,8 +120,8 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         return false;
     };
     const double now = at.now;
-    (void)(take(catch_runaways(view, at)) || (coins_first && take(collect_coins())) || take(sausage_to_bun(true, now)) ||
-           take(cupcake()) || take(serve(true)) || take(collect_coins()) || take(serve(false)) ||
+    (void)(take(counter_.catch_runaways(view, seen_, at)) || (coins_first && take(CounterHand::collect_coins(seen_))) || take(sausage_to_bun(true, now)) ||
+           take(cupcake()) || take(serve(true)) || take(CounterHand::collect_coins(seen_)) || take(serve(false)) ||
            take(sausage_to_bun(false, now)) || take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) ||
            take(refill(at)) || take(specials(now)));
     if (a) {
@@ -178,10 +143,7 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
 
 std::optional<PointerAction> UsStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    const GameObject* button =
-        view.find(seen_.day_won ? "HUD/GameOverPanel/Panel/NextButton" : "HUD/GameOverPanel/Panel/RestartButton");
-    if (!BotView::shown(button)) return std::nullopt;
-    return PointerAction::tap(view.screen_point(*button), seen_.day_won ? "next level" : "try the day again");
+    return CounterHand::after_day(view, seen_);
 }
 
 }  // namespace sk

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "app/bot_counter.h"
 #include "app/bot_strategy.h"
 #include "app/bot_us_view.h"
 #include "platform/camera.h"
@@ -33,11 +34,8 @@ private:
         std::optional<Source> source;
     };
 
-    std::optional<PointerAction> panels(const BotView& view);
-    std::optional<PointerAction> catch_runaways(const BotView& view, const BotMoment& at);
     std::optional<PointerAction> serve(bool urgent_only);
     std::optional<PointerAction> sausage_to_bun(bool about_to_burn_only, double now);
-    std::optional<PointerAction> collect_coins();
     std::optional<PointerAction> add_sauce();
     std::optional<PointerAction> cupcake();
     std::optional<PointerAction> bin_burnt();
@@ -50,7 +48,6 @@ private:
     bool worth_trying(const PointerAction& a, double now);
     // Items a stock box has put out and that are still there (-1: not a stock box).
     int items_from(Source s) const;
-    int free_places() const;
     // Hot dogs made beyond what the customers at the counter have asked for.
     int spare_hot_dogs() const;
 
@@ -58,16 +55,11 @@ private:
     const Camera* camera_;
     UsSeen seen_;
     Intent intent_;
-    // What the bot remembers by itself: when it first saw each sausage on the grill, the
-    // customers it has handed something to, how each customer moved since the last frame, and
-    // which boxes did not answer its last touch.
+    // What the bot remembers by itself: when it first saw each sausage on the grill, how the
+    // people at the counter move, and which boxes did not answer its last touch.
+    CounterHand counter_;
     std::array<double, 6> sausage_since_{};
     std::array<bool, 6> sausage_was_shown_{};
-    std::array<bool, UsSeen::kCustomers> served_{};
-    std::array<float, UsSeen::kCustomers> speed_x_{};
-    std::array<float, UsSeen::kCustomers> last_x_{};
-    float thief_speed_x_ = 0, thief_last_x_ = 0;
-    double last_watch_ = -1;
     std::array<double, static_cast<int>(Source::Count)> quiet_until_{};
     std::array<int, static_cast<int>(Source::Count)> count_when_touched_{};
     std::optional<Source> last_source_;

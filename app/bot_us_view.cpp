@@ -247,7 +247,8 @@ void UsSceneReader::read(const BotView& view, UsSeen& out) const {
         seen.seated = place >= 0 && board_scale > 0.95f;
         if (!seen.seated) continue;
         seen.place = place;
-        if (still_on_board(get(parts.plate))) seen.wants_dog = dog_on_board(B::picture(get(parts.food)));
+        seen.wants_plate = still_on_board(get(parts.plate));
+        if (seen.wants_plate) seen.wants_dog = dog_on_board(B::picture(get(parts.food)));
         seen.wants_coke = still_on_board(get(parts.drink));
         // The bar's length on the board.
         if (const GameObject* fill = get(parts.fill)) seen.patience = fill->local_scale().y;

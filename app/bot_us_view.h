@@ -49,7 +49,8 @@ struct CustomerSeen {
     bool leaving = false;   // walking off (its board shrinking or gone)
     int place = -1;         // the place it sits at, when seated
     DogKind wants_dog = DogKind::None;
-    bool wants_coke = false;
+    bool wants_plate = false;  // the board's food place still asks (noodles on the noodle stand)
+    bool wants_coke = false;   // the board's drink place still asks (soup on the noodle stand)
     float patience = 1;     // the bar's length, 1 full to 0 empty
     Vec3 world;
     Vec2 screen;
