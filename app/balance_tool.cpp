@@ -109,7 +109,8 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
 }
 
 std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual) {
-    std::string out = fmt::format("US equipment level {}, {} hand ({} days per level)\n\n", upgrades,
+    const std::string_view country = rows.empty() ? std::string_view("US") : LevelManager::country_of(rows[0].level);
+    std::string out = fmt::format("{} equipment level {}, {} hand ({} days per level)\n\n", country, upgrades,
                                   casual ? "casual" : "practised", rows.empty() ? 0 : rows[0].days);
     out += "| level | target | expert | median | p10 | reach target | reach expert | perfect services | actions/day | "
            "targets that fit |\n";
@@ -132,9 +133,11 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
                      o.balance.c_str());
         return 2;
     }
+    // The stands the bot knows how to play.
     for (const int level : levels)
-        if (LevelManager::country_of(level) != "US") {
-            std::fprintf(stderr, "stallkeeper: --balance: the bot plays the US stand only (levels 1 to 10), not %d\n",
+        if (const std::string_view country = LevelManager::country_of(level); country != "US" && country != "China") {
+            std::fprintf(stderr,
+                         "stallkeeper: --balance: the bot plays the US and China stands only (levels 1 to 20), not %d\n",
                          level);
             return 2;
         }

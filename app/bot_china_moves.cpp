@@ -117,7 +117,7 @@ std::optional<PointerAction> ChinaStrategy::bin_burnt() {
     return std::nullopt;
 }
 
-std::optional<PointerAction> ChinaStrategy::cook() {
+std::optional<PointerAction> ChinaStrategy::cook_noodles() {
     const int left = seen_.counter.clock.value_or(120);
     if (left <= kStopCookingAt) return std::nullopt;
     // A half-filled pan gets what it lacks first.
@@ -130,6 +130,12 @@ std::optional<PointerAction> ChinaStrategy::cook() {
         for (const auto& pan : seen_.pans)
             if (pan.state == PanState::Empty && pan.at_home)
                 return PointerAction::drag(reader_.raw_noodles, pan.screen, "noodles into the pan");
+    return std::nullopt;
+}
+
+std::optional<PointerAction> ChinaStrategy::cook_soup() {
+    const int left = seen_.counter.clock.value_or(120);
+    if (left <= kStopCookingAt) return std::nullopt;
     if (seen_.soup_sold && soup_short() > 0)
         for (const auto& pot : seen_.pots)
             if (pot.state == PanState::Empty && pot.at_home)

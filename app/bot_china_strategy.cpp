@@ -100,7 +100,7 @@ std::optional<PointerAction> ChinaStrategy::next_action(const BotView& view, con
     (void)(take(counter_.catch_runaways(view, c, at)) || (coins_first && take(CounterHand::collect_coins(c))) ||
            take(rescue_pans(now)) || take(cupcake()) || take(serve(true)) || take(CounterHand::collect_coins(c)) ||
            take(serve(false)) || take(ladle_noodles()) || take(ladle_soup()) || take(bin_burnt()) ||
-           take(put_out_dishes(now)) || take(cook()) || take(specials(now)));
+           take(put_out_dishes(now)) || take(cook_soup()) || take(cook_noodles()) || take(specials(now)));
     if (a) {
         idle_since_ = now;
         return a;

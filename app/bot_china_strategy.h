@@ -33,7 +33,8 @@ private:
     std::optional<PointerAction> ladle_noodles();
     std::optional<PointerAction> ladle_soup();
     std::optional<PointerAction> bin_burnt();
-    std::optional<PointerAction> cook();
+    std::optional<PointerAction> cook_noodles();
+    std::optional<PointerAction> cook_soup();
     std::optional<PointerAction> put_out_dishes(double now);
     std::optional<PointerAction> cupcake();
     std::optional<PointerAction> specials(double now);

@@ -160,7 +160,7 @@ const std::vector<Spec>& specs() {
              o.balance_seeds = static_cast<int>(n);
              return std::string();
          }},
-        {"--upgrades", "U", "equipment level (0 to 2) of every US upgrade during --balance (default 0)",
+        {"--upgrades", "U", "equipment level (0 to 2) of every upgrade during --balance (default 0)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 0, 2, n)) return fmt::format("--upgrades needs 0, 1 or 2, got '{}'", v);
