@@ -55,9 +55,10 @@ std::optional<PointerAction> ChinaStrategy::serve(bool urgent_only) {
         if (urgent_only && c.patience >= kUrgentPatience) continue;
         order[static_cast<std::size_t>(count++)] = static_cast<int>(n);
     }
-    std::sort(order.begin(), order.begin() + count, [&](int a, int b) {
-        return people[static_cast<std::size_t>(a)].patience < people[static_cast<std::size_t>(b)].patience;
-    });
+    auto patience = [&](int i) { return people[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].patience; };
+    for (int i = 1; i < count; ++i)  // a handful of customers: insertion sort
+        for (int j = i; j > 0 && patience(j) < patience(j - 1); --j)
+            std::swap(order[static_cast<std::size_t>(j)], order[static_cast<std::size_t>(j - 1)]);
     for (int i = 0; i < count; ++i) {
         const int n = order[static_cast<std::size_t>(i)];
         const CustomerSeen& c = people[static_cast<std::size_t>(n)];

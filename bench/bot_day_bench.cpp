@@ -1,4 +1,5 @@
-// What a day played by the autoplay bot costs, headless at 120 frames a second: the wall time of
+// What a day played by the autoplay bot costs, headless at 120 frames a second, on a busy US day
+// (level 5) and a busy China day (level 15), the benchmark's argument: the wall time of
 // a whole day (goal: under 0.15 s in the release build, bot included), the bot's own cost per
 // frame (median, 99th percentile, worst), heap allocations in a steady frame (goal 0) and the
 // process's peak memory.
@@ -30,7 +31,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kFps = 120;
 constexpr float kFrame = 1.0f / kFps;
-constexpr int kLevel = 5;             // sauces, cokes and two-item orders, no guided start
+// Busy days without a guided start: US 5 (sauces, cokes, two-item orders), China 15 (noodles and
+// soup, two-item orders).
+constexpr int kUsLevel = 5, kChinaLevel = 15;
 constexpr double kSteadyAfter = 20;   // seconds: every kind of item has been made and served once
 
 const sk::BalanceData& balance() {
@@ -38,16 +41,16 @@ const sk::BalanceData& balance() {
     return b;
 }
 
-// A fresh game with the bot about to play `kLevel`.
+// A fresh game with the bot about to play `level`.
 struct BotGame {
     std::unique_ptr<sk::Engine> engine;
     sk::BotPlayer bot;
     sk::DaySetup setup;
 
-    explicit BotGame(std::uint64_t seed) : bot(bot_options(seed)) {
+    BotGame(std::uint64_t seed, int level) : bot(bot_options(seed)) {
         sk::reset_shared_state();
         engine = sk::make_headless_game(balance(), seed);
-        setup.level = kLevel;
+        setup.level = level;
         sk::prepare_store(*engine, setup);
     }
     static sk::BotOptions bot_options(std::uint64_t seed) {
@@ -77,7 +80,7 @@ void BM_BotDay(benchmark::State& state) {
     long frames = 0, earned = 0, days = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BotGame game(seed++);
+        BotGame game(seed++, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         const sk::DayReport r = sk::play_bot_day(*game.engine, game.bot, game.setup, balance(), kFps);
         state.PauseTiming();
@@ -92,7 +95,7 @@ void BM_BotDay(benchmark::State& state) {
     state.counters["earned_per_day"] = static_cast<double>(earned) / static_cast<double>(days);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_BotDay)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BotDay)->Arg(kUsLevel)->Arg(kChinaLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A whole frame of the day (the bot looking and acting, then the engine's step) and the bot's
 // own share of it, and the heap allocations of a steady frame. Each round plays two days in one
@@ -107,11 +110,12 @@ void BM_BotFrame(benchmark::State& state) {
     double worst_at = 0;  // seconds into the day at the worst frame, to find what it did
     std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0, day_end_allocations = 0;
     std::uint64_t counted_days = 0, seed = 100;
+    const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        BotGame game(seed++);
+        BotGame game(seed++, level);
         for (int day = 0; day < 2; ++day) {
-            sk::LevelManager::levelNo = kLevel;
-            game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
+            sk::LevelManager::levelNo = level;
+            game.engine->load_scene(sk::LevelManager::scene_of(level));
             game.engine->step(kFrame);  // the scene is built at the end of this frame
             const double day_start = game.engine->time().unscaled_time;
             bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
@@ -165,16 +169,17 @@ void BM_BotFrame(benchmark::State& state) {
         static_cast<double>(day_end_allocations) / static_cast<double>(std::max<std::uint64_t>(1, counted_days));
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_BotFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotFrame)->Arg(kUsLevel)->Arg(kChinaLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A busy frame of the day drawn offscreen through the engine, against a bare SDL loop copying
 // the same pictures to the same rects (no tree walk, no sorting, no text, tints or turns), one
 // frame each in turn so that the machine's load hits both alike. `ratio` is ours over bare.
 void BM_BotDayRenderRatio(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
-    BotGame game(7);
-    sk::LevelManager::levelNo = kLevel;
-    game.engine->load_scene(sk::LevelManager::scene_of(kLevel));
+    const int level = static_cast<int>(state.range(0));
+    BotGame game(7, level);
+    sk::LevelManager::levelNo = level;
+    game.engine->load_scene(sk::LevelManager::scene_of(level));
     for (int f = 0; f < 60 * kFps; ++f) {  // a minute into the day: customers, food, coins
         game.bot.before_frame(*game.engine);
         game.engine->step(kFrame);
@@ -208,7 +213,7 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     state.counters["tinted"] = tinted;
     state.counters["filled"] = filled;
 }
-BENCHMARK(BM_BotDayRenderRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BotDayRenderRatio)->Arg(kUsLevel)->Arg(kChinaLevel)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

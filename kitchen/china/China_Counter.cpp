@@ -19,11 +19,8 @@ void China_Manager::ServeByTap(Customer& customer) {
     AllClickedBoolsReset();
 }
 
-void China_Manager::OnCoinsCollected() {
-    // The tap flags go; the highlights stay as they are.
-    clickedNoodlesToCook = clickedNoodlesVeg = clickedSoupVeg = clickedPan = false;
-    clickedSoupContainer = clickSoupBowl = clickedNoodlePlate = false;
-}
+// Collecting coins clears whatever was picked, highlights and all.
+void China_Manager::OnCoinsCollected() { AllClickedBoolsReset(); }
 
 std::string_view China_Manager::OrderBoardPicture(Orders kind) const {
     if (kind == Orders::NOODLES) return noodlesOrderPicture;
