@@ -111,5 +111,43 @@ TEST_F(BalanceFile, ABadFileNamesTheFileTheKeyAndTheProblem) {
     }
 }
 
+TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
+    std::string targets = "[";
+    for (int i = 0; i < 40; ++i) targets += (i ? ",100" : "100");
+    targets += "]";
+    const std::string us = R"("US": {"cokePrice": 6, "lessBakedHotdog": 10, "perfectHotDog": 15, "customerInterval": 4,
+        "customerWaitingTimes": [50, 50, 50, 50, 50, 50], "coinIncreaseSpeed": 300})";
+    auto china = [](const std::string& extra) {
+        return R"("China": {"soupPrice": 12, "lessBakedNoodlesPrice": 10, "perfectNoodlesPrice": 16, "customerInterval": 5,
+            "customerWaitingTimes": [60, 60, 60, 60, 60, 60])" + extra + "}";
+    };
+    write("{\"targets\": " + targets + ", " + us + ", " +
+          china(R"(, "levelIntervals": [4, 4, 3, 3, 3, 3, 3, 3, 3, 2.5], "levelPatience": [1, 1, 1, 1, 1, 1, 1, 1, 1, 0.8])") +
+          "}");
+    const BalanceData d = load_balance(path.string());
+    EXPECT_FLOAT_EQ(d.china.interval_at(11), 4);
+    EXPECT_FLOAT_EQ(d.china.interval_at(13), 3);
+    EXPECT_FLOAT_EQ(d.china.interval_at(20), 2.5f);
+    EXPECT_FLOAT_EQ(d.china.patience_factor_at(20), 0.8f);
+    EXPECT_FLOAT_EQ(d.us.interval_at(7), 4) << "a country without a list keeps its one interval";
+    EXPECT_FLOAT_EQ(d.us.patience_factor_at(7), 1);
+
+    const std::string bad[][2] = {
+        {china(R"(, "levelIntervals": [4, 4, 3])"), "'China.levelIntervals'"},
+        {china(R"(, "levelPatience": [1, 1, 1, 1, 1, 1, 1, 1, 1, 0])"), "'China.levelPatience[9]'"},
+        {R"("China": {"soupPrice": 12, "lessBakedNoodlesPrice": 20, "perfectNoodlesPrice": 16, "customerInterval": 5,
+            "customerWaitingTimes": [60, 60, 60, 60, 60, 60]})", "'China.perfectNoodlesPrice'"},
+    };
+    for (const auto& c : bad) {
+        write("{\"targets\": " + targets + ", " + us + ", " + c[0] + "}");
+        try {
+            load_balance(path.string());
+            ADD_FAILURE() << "accepted: " << c[0];
+        } catch (const BalanceError& e) {
+            EXPECT_NE(std::string(e.what()).find(c[1]), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sk::test
