@@ -157,7 +157,9 @@ void ObjectMotion::on_overlap_end(BoxCollider& other) {
     if (level <= 10) {
         if (isRedSauce || isYellowSauce) tag = "hotdog";
     } else if (level <= 20) {
-        clearsOnCustomer = false;
+        // A cupcake still clears on leaving a customer here: one let go over the street would
+        // otherwise feed the last customer it passed.
+        clearsOnCustomer = isCupCake;
         if (isNoodlesToCook || isNoodlesVeg)
             tag = "pan";
         else if (isSoupVeg)

@@ -113,6 +113,7 @@ inline constexpr std::array<std::string_view, 5> kPanFood{
 inline constexpr std::string_view kPanBubbles = "China/pan-bubbles";
 // The ladle: resting, carrying food, carrying burnt noodles.
 inline constexpr std::array<std::string_view, 3> kLadles{{"China/ladle", "China/ladle-full", "China/ladle-burnt"}};
+inline constexpr std::array<std::string_view, 3> kSoupLadles{{"China/ladle", "China/ladle-soup", "China/ladle-soup"}};
 inline constexpr std::string_view kPot = "China/pot";
 inline constexpr std::string_view kPotInside = "China/pot-inside";  // the empty pot's stock
 inline constexpr std::string_view kPotSoup = "China/pot-soup";

@@ -1,5 +1,6 @@
 #include "content/china/stand.h"
 
+#include <array>
 #include <string>
 
 #include "content/canvas.h"
@@ -85,9 +86,9 @@ void utensil_boxes(GameObject& o, ChineseUtensils& u, Vec2 full) {
     u.tipCollider = &tip;
 }
 
-void ladle(Engine& e, GameObject& o, ChineseUtensils& u, Vec3 offset) {
-    u.myImage = &part(e, "Ladle", o, offset, P::kLadles[0], L::kLadleSize, K::kLadle, true);
-    for (auto p : P::kLadles) u.ladleVariations.emplace_back(p);
+void ladle(Engine& e, GameObject& o, ChineseUtensils& u, Vec3 offset, const std::array<std::string_view, 3>& looks) {
+    u.myImage = &part(e, "Ladle", o, offset, looks[0], L::kLadleSize, K::kLadle, true);
+    for (auto p : looks) u.ladleVariations.emplace_back(p);
 }
 
 void build_pans(Engine& e, GameObject& root, China_Manager& china) {
@@ -116,7 +117,7 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
             part(e, "Bubbles", pan, L::kPanFoodOffset, P::kPanBubbles, L::kPanFoodSize, K::kMark);
         bubbles.game_object().add<Animator>().play("pulse");
         u.cookingMark = &bubbles.game_object();
-        ladle(e, pan, u, L::kLadleOffset);
+        ladle(e, pan, u, L::kLadleOffset, P::kLadles);
         u.mySelection = &ring(e, pan, L::kPanSize, K::kRing);
         u.Pan_error = &part(e, "Error", pan, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
         u.mySmoke = &smoke_of(e, pan);
@@ -156,7 +157,7 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         SpriteRenderer& veg = part(e, "Veg", pot, L::kPotInsideOffset, P::kPotVeg, L::kPotInsideSize, K::kReadyFood);
         u.myFood = &veg;
         u.myScale = &drop_in(veg.game_object(), Tween::Kind::Scale);
-        ladle(e, pot, u, L::kPotLadleOffset);
+        ladle(e, pot, u, L::kPotLadleOffset, P::kSoupLadles);
         u.mySelection = &ring(e, pot, L::kPotSize, K::kRing);
         u.soup_error = &part(e, "Error", pot, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
         utensil_feel(pot);
@@ -259,31 +260,15 @@ void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
 }
 
 void build_dustbin(Engine& e, GameObject& root, China_Manager& china, ChinaStand& out) {
-    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
-    touch_box(bin, L::kDustbinSize);
-    on_touch(bin, [stand = Ref<China_Manager>(&china)] {
-        if (stand) stand->OnClickDustbn();
-    });
-    china.dustbin = &bin;
-    out.dustbin = &bin;
-    const PenaltyText penalty = add_penalty_text(e, root, L::kDustbinPos + L::kDustbinPenaltyOffset,
-                                                 L::kDustbinPenaltyPlateSize, P::kAmountPlate, O::kEffect);
-    out.dustbinTextParent = penalty.parent;
-    out.dustbinText = penalty.text;
-    out.dustbinTextInitialPosition = penalty.initialPosition;
-}
-
-void build_specials(Engine& e, GameObject& root, China_Manager& china) {
-    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
-        touch_box(o, size);
-        o.set_active(false);  // the stand shows the items the player owns
-        return &o;
-    };
-    china.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
-    china.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
-    china.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
-    china.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                                  L::kDustbinPenaltyPlateSize, [stand = Ref<China_Manager>(&china)] {
+                                      if (stand) stand->OnClickDustbn();
+                                  });
+    china.dustbin = d.bin;
+    out.dustbin = d.bin;
+    out.dustbinTextParent = d.penalty.parent;
+    out.dustbinText = d.penalty.text;
+    out.dustbinTextInitialPosition = d.penalty.initialPosition;
 }
 
 void build_welcome(Engine& e, GameObject& root, China_Manager& china) {
@@ -334,7 +319,7 @@ ChinaStand build_china_stand(Engine& e, const BalanceData& balance) {
     build_soup_corner(e, root, china);
     build_ingredients(e, root, china);
     build_dustbin(e, root, china, out);
-    build_specials(e, root, china);
+    add_special_item_objects(e, root, china, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
     build_welcome(e, root, china);
     return out;
 }

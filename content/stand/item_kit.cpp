@@ -1,6 +1,8 @@
 #include "content/stand/item_kit.h"
 
 #include "content/canvas.h"
+#include "content/stand/layout.h"
+#include "kitchen/Stand.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/OnClickObject.h"
 #include "platform/audio_source.h"
@@ -100,6 +102,30 @@ PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSiz
     text.add<RiseWhileShown>();
     text.set_active(false);
     return {&text, &label, text.position()};
+}
+
+Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic, Vec3 penaltyOffset,
+                    Vec2 penaltyPlateSize, std::function<void()> onTouch) {
+    namespace O = stand_layout::order;
+    GameObject& bin = sprite(e, "dustbin", root, at, pic, size, O::kStation);
+    touch_box(bin, size);
+    on_touch(bin, std::move(onTouch));
+    return {&bin, add_penalty_text(e, root, at + penaltyOffset, penaltyPlateSize, stand_layout::pic::kAmountPlate,
+                                   O::kEffect)};
+}
+
+void add_special_item_objects(Engine& e, GameObject& root, Stand& stand, const SpecialItemPictures& pictures) {
+    namespace L = stand_layout;
+    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
+        GameObject& o = sprite(e, name, root, at, pic, size, L::order::kStation);
+        touch_box(o, size);
+        o.set_active(false);  // the stand shows the items the player owns
+        return &o;
+    };
+    stand.Radio = special("Radio", L::kRadioPos, pictures.radio, L::kRadioSize);
+    stand.whistle = special("Whistle", L::kWhistlePos, pictures.whistle, L::kWhistleSize);
+    stand.Bell = special("Bell", L::kBellPos, pictures.bell, L::kBellSize);
+    stand.handcuff = special("Handcuff", L::kHandcuffPos, pictures.handcuffs, L::kHandcuffSize);
 }
 
 }  // namespace sk::stand_items

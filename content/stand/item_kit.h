@@ -22,6 +22,7 @@ class GameObject;
 class OnClickObject;
 class ParticleEmitter;
 class SpriteRenderer;
+class Stand;
 class WorldText;
 
 namespace stand_items {
@@ -74,6 +75,21 @@ struct PenaltyText {
 };
 PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSize, std::string_view platePicture,
                              int order);
+
+// The dustbin of a stand at `at` with its touch action, and its penalty text just above it.
+struct Dustbin {
+    GameObject* bin = nullptr;
+    PenaltyText penalty;
+};
+Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic, Vec3 penaltyOffset,
+                    Vec2 penaltyPlateSize, std::function<void()> onTouch);
+
+// The bell, radio, whistle and handcuffs on the stand's corners (hidden: the stand shows the ones
+// the player owns), given to `stand`.
+struct SpecialItemPictures {
+    std::string_view radio, whistle, bell, handcuffs;
+};
+void add_special_item_objects(Engine& e, GameObject& root, Stand& stand, const SpecialItemPictures& pictures);
 
 }  // namespace stand_items
 }  // namespace sk

@@ -198,32 +198,15 @@ void build_boxes(Engine& e, GameObject& root, US_Manager& us) {
 }
 
 void build_dustbin(Engine& e, GameObject& root, US_Manager& us, UsStand& out) {
-    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
-    touch_box(bin, L::kDustbinSize);
-    on_touch(bin, [stand = Ref<US_Manager>(&us)] {
-        if (stand) stand->OnClickDustbn();
-    });
-    us.dustbin = &bin;
-    out.dustbin = &bin;
-
-    const PenaltyText penalty = add_penalty_text(e, root, L::kDustbinPos + L::kDustbinPenaltyOffset,
-                                                 L::kDustbinPenaltyPlateSize, P::kAmountPlate, O::kEffect);
-    out.dustbinTextParent = penalty.parent;
-    out.dustbinText = penalty.text;
-    out.dustbinTextInitialPosition = penalty.initialPosition;
-}
-
-void build_specials(Engine& e, GameObject& root, US_Manager& us) {
-    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
-        touch_box(o, size);
-        o.set_active(false);  // the stand shows the items the player owns
-        return &o;
-    };
-    us.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
-    us.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
-    us.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
-    us.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                                  L::kDustbinPenaltyPlateSize, [stand = Ref<US_Manager>(&us)] {
+                                      if (stand) stand->OnClickDustbn();
+                                  });
+    us.dustbin = d.bin;
+    out.dustbin = d.bin;
+    out.dustbinTextParent = d.penalty.parent;
+    out.dustbinText = d.penalty.text;
+    out.dustbinTextInitialPosition = d.penalty.initialPosition;
 }
 
 void set_pictures(US_Manager& us) {
@@ -270,7 +253,7 @@ UsStand build_us_stand(Engine& e, const BalanceData& balance) {
     us.cupCake = &cupcake;
 
     build_dustbin(e, root, us, out);
-    build_specials(e, root, us);
+    add_special_item_objects(e, root, us, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
     GameObject& hint = e.create("StartingText", &root);

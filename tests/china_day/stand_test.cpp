@@ -148,6 +148,27 @@ TEST_F(ChinaStand, ACupcakeGivesAWaitingCustomerPatienceBack) {
     EXPECT_EQ(MenuManager::cupcakeNo, 1);
     EXPECT_EQ(get_counter(engine->store(), "Cupcake"), 1);
     EXPECT_EQ(c.myOrder, std::vector<Orders>{Orders::NOODLES}) << "the order stays";
+
+    // Carried over the customer and let go on the street, it feeds nobody.
+    seconds(6);
+    const float waited = c.myWaitingTime;
+    const Vec2 from = touch_point(*engine, *object("Stand/Cupcake"));
+    const Vec2 over = touch_point(*engine, c.game_object());
+    const Vec2 away = engine->camera().world_to_screen(kEmptyStreet);
+    engine->push_event({PlatformEvent::Kind::PointerDown, from.x, from.y});
+    frames(2);
+    for (const Vec2 to : {over, away}) {
+        for (int i = 1; i <= 15; ++i) {
+            const Vec2 m = from + (to - from) * (static_cast<float>(i) / 15);
+            engine->push_event({PlatformEvent::Kind::PointerMove, m.x, m.y});
+            frames(1);
+        }
+    }
+    frames(3);
+    engine->push_event({PlatformEvent::Kind::PointerUp, away.x, away.y});
+    frames(3);
+    EXPECT_GT(c.myWaitingTime, waited) << "patience ran on";
+    EXPECT_EQ(MenuManager::cupcakeNo, 1);
 }
 
 TEST_F(ChinaStand, TheLastUsDayLeadsToTheFirstNoodleDayAndTheLastNoodleDayOnward) {
