@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CountAchievement.h"
 #include "core/Customer.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
-#include "kitchen/ServedCounter.h"
 #include "kitchen/china/China_Manager.h"
 #include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
@@ -247,12 +247,9 @@ void ObjectMotion::NoodlesPlateReachedDestination() {
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
     LevelSoundManager::play(&LevelSoundManager::customerEat);
-    PrefStore& store = engine().store();
-    const bool firstMilestoneBefore = store.get_int("NoodlesLevel1", 0) != 0;
-    UIManager* hud = UIManager::_instance.get();
-    CountServed(*this, hud ? &hud->n_Noodles_served : nullptr, "NoodlesServed",
-                {"NoodlesLevel1", "NoodlesLevel2", "NoodlesLevel3"});
-    if (!firstMilestoneBefore && store.get_int("NoodlesLevel1", 0) != 0) {
+    // Reaching the first noodles achievement also pays a bonus straight into the savings.
+    if (CountAchievement(engine(), Statistic::Noodles) & 0b1) {
+        PrefStore& store = engine().store();
         const long long coins = static_cast<long long>(MenuManager::totalscore(store)) + kFirstNoodlesMilestoneCoins;
         MenuManager::set_totalscore(store, static_cast<std::int32_t>(std::min<long long>(coins, INT32_MAX)),
                                     engine().random());
