@@ -110,6 +110,36 @@ TEST_F(ChinaStand, APotFillsExactlyTwoBowlsAndABowlTakesOneServing) {
     EXPECT_TRUE(object(bowl(0))->get<ObjectMotion>()->myParentHolder->available) << "its place is free again";
 }
 
+TEST_F(ChinaStand, TheTenthNoodlesReachTheFirstAchievementOnceAndPayTheirBonus) {
+    write_first_run_defaults(engine->store(), engine->random(), FirstRunVariant::LevelScene);
+    engine->store().set_int("NoodlesServed", 8);
+    MenuManager::set_totalscore(engine->store(), 40, engine->random());
+    open_day(12);
+    for (int i = 0; i < 2; ++i) tap("Stand/PlateStack");
+    fill_pan(0);
+    ChineseUtensils& p = utensil(pan(0));
+    ASSERT_TRUE(run_until([&] { return p.heatingTimer >= 7; }, 8));
+    tap(pan(0));
+    tap(plate(0));
+    tap(pan(0));
+    tap(plate(1));
+    struct Step {
+        int served, reached, savings;
+    };
+    // The ninth plate reaches nothing; the tenth reaches the first tier and pays 100 once.
+    for (const Step step : {Step{9, 0, 40}, Step{10, 1, 140}}) {
+        ASSERT_TRUE(run_until([&] { return !seated().empty() && seated().front()->holds(Orders::NOODLES); }, 20));
+        const int k = step.served - 9;
+        drag(plate(k), path_of(*seated().front()));
+        SCOPED_TRACE(step.served);
+        EXPECT_EQ(engine->store().get_int("NoodlesServed"), step.served);
+        EXPECT_EQ(UIManager::_instance->n_Noodles_served, step.served) << "the HUD's copy follows";
+        EXPECT_EQ(engine->store().get_int("NoodlesLevel1"), step.reached);
+        EXPECT_EQ(MenuManager::totalscore(engine->store()), step.savings);
+    }
+    EXPECT_EQ(engine->store().get_int("claimvalue"), 1) << "the reward waits to be claimed";
+}
+
 TEST_F(ChinaStand, TheDustbinChargesThePricesAndTheDayNeverGoesBelowNothing) {
     struct Case {
         bool pot;
