@@ -14,6 +14,9 @@ namespace {
 
 // The arrow tip just above a thing of this size at this place.
 Vec3 above(Vec3 at, Vec2 size) { return at + Vec3{0, size.y / 2 + 0.1f, 0}; }
+// The stacks' pictures leave room above the top plate or bowl: the tip rests on it, which keeps
+// the arrow clear of the locked places just above the stacks.
+Vec3 on_stack(Vec3 at, Vec2 size, float margin) { return at + Vec3{0, size.y / 2 - margin, 0}; }
 
 }  // namespace
 
@@ -26,9 +29,9 @@ void set_china_tutorial_anchors(const StandHud& hud) {
     panel->posNoodlesVeg = above(L::kNoodlesVegPos, L::kNoodlesVegSize);
     panel->posPan = above(L::kPanPos[0], L::kPanSize);
     panel->posNoodlesPlate = above(L::kPlatePos[0], L::kPlateSize);
-    panel->posBun = above(L::kPlateStackPos, L::kPlateStackSize);
+    panel->posBun = on_stack(L::kPlateStackPos, L::kPlateStackSize, 0.2f);
     // The soup steps.
-    panel->posTikki = above(L::kBowlStackPos, L::kBowlStackSize);
+    panel->posTikki = on_stack(L::kBowlStackPos, L::kBowlStackSize, 0.05f);
     panel->posSoupVeg = above(L::kSoupVegPos, L::kSoupVegSize);
     panel->posSoupContainer = above(L::kPotPos[0], L::kPotSize);
     panel->posSoupBowl = above(L::kBowlPos[0], L::kBowlSize);
