@@ -105,6 +105,7 @@ inline constexpr std::string_view kCounter = "China/counter";
 inline constexpr std::array<std::string_view, 4> kTableCovers{{"China/1", "China/2", "China/3", "China/4"}};
 inline constexpr std::array<std::string_view, 4> kTableTops{{"China/a-1", "China/a-2", "China/a-3", "China/a-4"}};
 inline constexpr std::string_view kStove = "China/stove";
+inline constexpr std::string_view kStoveOff = "China/stove-off";  // under a locked pan place
 inline constexpr std::string_view kPan = "China/pan";
 // What a pan shows: raw noodles, (unused), vegetables, done noodles, burnt noodles. The first
 // ingredient lies in the pan, the second drops in over it.

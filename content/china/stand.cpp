@@ -126,8 +126,11 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
         china.panUtensil.emplace_back(&u);
         if (k >= 1) {
             pan.set_active(false);  // the stand shows the pans its equipment level pays for
-            china.pansLock.emplace_back(
-                &sprite(e, numbered("PanLock", k), root, at, P::kLock, L::kPanLockSize, K::kLock));
+            // A locked place's stove stands switched off under its padlock (over the lit one,
+            // where the missing pan's ring would be).
+            GameObject& lock = sprite(e, numbered("PanLock", k), root, at, P::kLock, L::kPanLockSize, K::kLock);
+            sprite(e, "IdleStove", lock, at, P::kStoveOff, L::kStoveSize, K::kRing);
+            china.pansLock.emplace_back(&lock);
         }
     }
 }
@@ -272,17 +275,17 @@ void build_dustbin(Engine& e, GameObject& root, China_Manager& china, ChinaStand
 }
 
 void build_welcome(Engine& e, GameObject& root, China_Manager& china) {
-    // The welcome hangs on a sign over the street, drawn behind the people and their boards.
+    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
     GameObject& hint = e.create("StartingText", &root);
     hint.set_position(L::kStartingTextPos);
     WorldText& text = hint.add<WorldText>();
     text.set_text("欢迎来到面馆！");
     text.height = 0.5f;
     text.color = rgb(0xFFE9A8);  // gold on the red sign
-    text.order = O::kStreetText;
+    text.order = O::kStation + 1;
     GameObject& sign = e.create("Sign", &hint);
     sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStreetText - 1);
+    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
     hint.set_active(false);
     china.starting_text = &hint;
 }
