@@ -29,6 +29,10 @@ inline constexpr int kLock = order::kLock + 3;
 inline constexpr int kCarriedLift = 8;
 }  // namespace kitchen_order
 
+// The board's drink place shows the soup here (the noodle stand sells no coke): a bowl is wider
+// than a bottle, so the place is too.
+inline constexpr Vec2 kBoardSoupSize{0.62f, 0.8f};
+
 // ---- Pans ---------------------------------------------------------------------------------------------
 inline constexpr int kPans = 3;
 inline constexpr std::array<Vec3, kPans> kPanPos{{{-7.0f, -2.55f, 0}, {-4.9f, -2.55f, 0}, {-2.8f, -2.55f, 0}}};

@@ -12,10 +12,12 @@
 #include "content/stand/hud.h"
 #include "content/stand/scene_kit.h"
 #include "content/stand/specials.h"
+#include "core/Customer.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundsBuilder.h"
 #include "kitchen/china/China_Manager.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui.h"
 
 namespace sk {
@@ -40,7 +42,13 @@ void build_china_scene(Engine& e, const BalanceData& balance) {
     StandCustomerLinks links;
     links.timerText = hud.timerText;
     links.uiCoins = hud.coinTarget;
-    build_stand_customers(e, balance, links, &balance.china);
+    const StandCustomers people = build_stand_customers(e, balance, links, &balance.china);
+    for (Customer* c : people.customers)
+        if (c && c->drinkingOrder)
+            if (auto* icon = c->drinkingOrder->get<SpriteRenderer>()) {
+                icon->set_picture(L::pic::kBoardSoup);
+                icon->size = L::kBoardSoupSize;
+            }
 
     if (hud.ui) {
         hud.ui->dustbin_textparent = stand.dustbinTextParent;
