@@ -130,7 +130,7 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
             // where the missing pan's ring would be).
             GameObject& lock = sprite(e, numbered("PanLock", k), root, at, P::kLock, L::kPanLockSize, K::kLock);
             sprite(e, "IdleStove", lock, at, P::kStoveOff, L::kStoveSize, K::kRing);
-            china.pansLock.emplace_back(&lock);
+            china.pansLock.emplace_back(&upgrade_lock(lock, L::kPanLockSize));
         }
     }
 }
@@ -168,8 +168,8 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         china.soupContainer.emplace_back(&pot);
         china.soupUtensils.emplace_back(&u);
         if (k >= 1)
-            china.soupContainerLock.emplace_back(
-                &sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock));
+            china.soupContainerLock.emplace_back(&upgrade_lock(
+                sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock), L::kPotLockSize));
     }
 
     for (int k = 0; k < L::kBowls; ++k) {
@@ -180,8 +180,8 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         free.myPositionInArray = k;
         china.bowlPlaces.emplace_back(&free);
         if (k >= 2)
-            china.bowlsLock.emplace_back(
-                &sprite(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock));
+            china.bowlsLock.emplace_back(&upgrade_lock(
+                sprite(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock), L::kBowlLockSize));
 
         // The bowl's name carries "soupBowl": the pots find it by that word.
         GameObject& bowl = sprite(e, numbered("soupBowl", k), root, at, P::kBowl, L::kBowlSize, O::kItem);
@@ -209,8 +209,8 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
         free.myPositionInArray = k;
         china.noodlePlaces.emplace_back(&free);
         if (k >= 2)
-            china.noodlePlatesLock.emplace_back(
-                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock));
+            china.noodlePlatesLock.emplace_back(&upgrade_lock(
+                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock), L::kPlateLockSize));
 
         // The plate's name carries "plate": the pans find it by that word.
         GameObject& plate = sprite(e, numbered("plate", k), root, at, P::kPlate, L::kPlateSize, O::kItem);

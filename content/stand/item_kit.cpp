@@ -5,6 +5,7 @@
 #include "kitchen/Stand.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/OnClickObject.h"
+#include "menu/UpgradeLock.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -102,6 +103,12 @@ PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSiz
     text.add<RiseWhileShown>();
     text.set_active(false);
     return {&text, &label, text.position()};
+}
+
+GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
+    touch_box(lock, size);
+    lock.add<UpgradeLock>();
+    return lock;
 }
 
 Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic, Vec3 penaltyOffset,

@@ -76,6 +76,9 @@ struct PenaltyText {
 PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSize, std::string_view platePicture,
                              int order);
 
+// A padlock over equipment not bought yet: touching it opens the upgrades hub over the day.
+GameObject& upgrade_lock(GameObject& lock, Vec2 size);
+
 // The dustbin of a stand at `at` with its touch action, and its penalty text just above it.
 struct Dustbin {
     GameObject* bin = nullptr;

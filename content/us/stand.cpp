@@ -12,7 +12,6 @@
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"
 #include "kitchen/US_Manager.h"
-#include "menu/UpgradeLock.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -31,13 +30,6 @@ namespace P = us_layout::pic;
 namespace {
 
 using namespace stand_items;
-
-// A lock over equipment not bought yet: touching it opens the upgrades hub.
-GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
-    touch_box(lock, size);
-    lock.add<UpgradeLock>();
-    return lock;
-}
 
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
     return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);

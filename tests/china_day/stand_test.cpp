@@ -63,6 +63,17 @@ TEST_F(ChinaStand, TheShopClosingMidDayOpensTheNewPlaces) {
     EXPECT_EQ(stand().totalBowlsAvailable, 6);
 }
 
+TEST_F(ChinaStand, EveryPadlockOpensTheUpgradesHubOverTheDay) {
+    for (const char* lock : {"Stand/PanLock1", "Stand/BowlStack/PotLock1", "Stand/BowlStack/BowlLock2", "Stand/PlateLock2"}) {
+        SCOPED_TRACE(lock);
+        open_day(14);
+        ASSERT_TRUE(shown(lock));
+        tap(lock);
+        frames(2);
+        EXPECT_TRUE(shown("HUD/UpgradePanel"));
+    }
+}
+
 TEST_F(ChinaStand, NoSoupBeforeLevel13) {
     for (int level : {12, 13, 20}) {
         SCOPED_TRACE("level " + std::to_string(level));
