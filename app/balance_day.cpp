@@ -25,9 +25,17 @@ std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint
 void prepare_store(Engine& engine, const DaySetup& setup) {
     PrefStore& store = engine.store();
     write_first_run_defaults(store, engine.random(), FirstRunVariant::LevelScene);
-    for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade", "ChinaPlateUpgrade", "ChinaBowlsUpgrade",
-                            "ChinaPansUpgrade", "ChinaSoupContainerUpgrade"})
-        set_counter(store, key, setup.upgrades, engine.random());
+    // The equipment of the day's stand (each scrambled write draws from the game's random, so the
+    // US and China days write what they always wrote).
+    if (LevelManager::country_of(setup.level) == "Italy") {
+        for (const char* key : {"ItalyPlateUpgrade", "ItalyCokeUpgrade", "OvenUpgrade"})
+            set_counter(store, key, setup.upgrades, engine.random());
+        if (setup.fridge) store.set_int("Fridge", 1);
+    } else {
+        for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade", "ChinaPlateUpgrade",
+                                "ChinaBowlsUpgrade", "ChinaPansUpgrade", "ChinaSoupContainerUpgrade"})
+            set_counter(store, key, setup.upgrades, engine.random());
+    }
     if (setup.offers_seen)
         for (const char* key : {"belltrydone", "belltrydone2", "handcuffPanel"}) store.set_int(key, 2);
 }

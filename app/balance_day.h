@@ -15,7 +15,8 @@ class Engine;
 // What the player brings to the day.
 struct DaySetup {
     int level = 1;
-    int upgrades = 0;  // equipment level (0 to 2) of plates, grills and the coke crate
+    int upgrades = 0;  // equipment level (0 to 2) of every stand's equipment
+    bool fridge = false;  // the Italy coke fridge is bought
     // The once-in-a-player's-life offers (bell trial, bell purchase, handcuffs after a theft)
     // are taken as already seen, so that a day measures the level as it is usually played.
     bool offers_seen = true;

@@ -108,10 +108,11 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
     return s;
 }
 
-std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual) {
+std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge) {
     const std::string_view country = rows.empty() ? std::string_view("US") : LevelManager::country_of(rows[0].level);
-    std::string out = fmt::format("{} equipment level {}, {} hand ({} days per level)\n\n", country, upgrades,
-                                  casual ? "casual" : "practised", rows.empty() ? 0 : rows[0].days);
+    std::string out = fmt::format("{} equipment level {}{}, {} hand ({} days per level)\n\n", country, upgrades,
+                                  fridge ? ", coke fridge" : "", casual ? "casual" : "practised",
+                                  rows.empty() ? 0 : rows[0].days);
     out += "| level | target | expert | median | p10 | reach target | reach expert | perfect services | actions/day | "
            "targets that fit |\n";
     out += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
@@ -135,9 +136,11 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
     }
     // The stands the bot knows how to play.
     for (const int level : levels)
-        if (const std::string_view country = LevelManager::country_of(level); country != "US" && country != "China") {
+        if (const std::string_view country = LevelManager::country_of(level);
+            country != "US" && country != "China" && country != "Italy") {
             std::fprintf(stderr,
-                         "stallkeeper: --balance: the bot plays the US and China stands only (levels 1 to 20), not %d\n",
+                         "stallkeeper: --balance: the bot plays the US, China and Italy stands (levels 1 to 30), "
+                         "not %d\n",
                          level);
             return 2;
         }
@@ -153,6 +156,7 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
             DaySetup setup;
             setup.level = level;
             setup.upgrades = o.balance_upgrades;
+            setup.fridge = o.balance_fridge;
             prepare_store(*engine, setup);
             BotOptions bot_options;
             bot_options.seed = seed;
@@ -167,7 +171,7 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
         for (const DayReport& d : days) std::fprintf(stderr, " %d", d.earned);
         std::fputc('\n', stderr);
     }
-    std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual).c_str(), stdout);
+    std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual, o.balance_fridge).c_str(), stdout);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "%zu days in %.1f s\n", levels.size() * static_cast<std::size_t>(o.balance_seeds), wall);
     int stuck = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// `stallkeeper --balance LEVELS [--seeds N] [--upgrades U] [--hand casual]`: the bot plays every level of LEVELS
+// `stallkeeper --balance LEVELS [--seeds N] [--upgrades U] [--hand casual] [--fridge]`: the bot plays every level of LEVELS
 // for N seeded days each, headless, and a table of the earnings goes to standard output: per
 // level the median and the 10th percentile, the share of days that reach the target and the
 // expert score, and the share of perfect services. The designers set the targets from it.
@@ -35,7 +35,7 @@ bool target_fits(const std::vector<int>& earned, int target);
 LevelSummary summarize(int level, const std::vector<DayReport>& days);
 // The k-th percentile (0 to 100) of `values`, by nearest rank on the sorted values.
 int percentile(std::vector<int> values, double k);
-std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual);
+std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge = false);
 
 // Runs the tool; returns the exit code.
 int run_balance_tool(const Options& options, const BalanceData& balance);

@@ -2,6 +2,7 @@
 #include "app/bot_strategy.h"
 
 #include "app/bot_china_strategy.h"
+#include "app/bot_italy_strategy.h"
 #include "app/bot_us_strategy.h"
 #include "platform/engine.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<Strategy> make_strategy(std::string_view scene_name, Engine& eng
     const BotView view(engine);
     if (scene_name == "US_Scene") return std::make_unique<UsStrategy>(view);
     if (scene_name == "ChinaScene") return std::make_unique<ChinaStrategy>(view);
+    if (scene_name == "Italy_Scene") return std::make_unique<ItalyStrategy>(view);
     return nullptr;
 }
 

@@ -57,6 +57,17 @@ bool BotView::touch_reaches(const GameObject& o, Vec2 screen) const { return tou
 
 const GameObject* BotView::touched_at(Vec2 screen) const { return engine_.input().hit_test(screen); }
 
+std::optional<Vec2> BotView::clear_spot_on(const GameObject* walker, Vec3 ahead) const {
+    const std::optional<Rect> box = world_box(walker);
+    const float height = box ? box->ymax - box->ymin : 0;
+    for (const float share : {0.0f, 0.3f, -0.3f, 0.42f}) {
+        const Vec2 spot = screen_point(ahead + Vec3{0, share * height, 0});
+        const GameObject* covering = touched_at(spot);
+        if (!covering || covering == walker || !covering->name.starts_with("customer")) return spot;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> BotView::clock_seconds(std::string_view t) {
     const auto colon = t.find(':');
     if (colon == std::string_view::npos) return std::nullopt;

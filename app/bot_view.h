@@ -52,6 +52,9 @@ public:
     // The object a touch at `screen` would land on, or nullptr.
     const GameObject* touched_at(Vec2 screen) const;
 
+    // Where to tap a walker that will be at `ahead` when the finger lands: the middle of its body,
+    // or higher or lower on it when a customer waiting at the counter stands in front of that spot.
+    std::optional<Vec2> clear_spot_on(const GameObject* walker, Vec3 ahead) const;
     // "mm:ss" of a clock label as seconds, or nothing when the text is not a clock.
     static std::optional<int> clock_seconds(std::string_view text);
     // A whole number shown in a label ("+15", "120"), or nothing.

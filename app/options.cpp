@@ -160,7 +160,7 @@ const std::vector<Spec>& specs() {
              o.balance_seeds = static_cast<int>(n);
              return std::string();
          }},
-        {"--upgrades", "U", "equipment level (0 to 2) of every upgrade during --balance (default 0)",
+        {"--upgrades", "U", "equipment level (0 to 2) of every stand's upgrades during --balance (default 0)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 0, 2, n)) return fmt::format("--upgrades needs 0, 1 or 2, got '{}'", v);
@@ -171,6 +171,11 @@ const std::vector<Spec>& specs() {
          [](Options& o, const std::string& v) {
              if (v != "practised" && v != "casual") return fmt::format("--hand needs practised or casual, got '{}'", v);
              o.balance_casual = v == "casual";
+             return std::string();
+         }},
+        {"--fridge", nullptr, "during --balance the Italy coke fridge is bought",
+         [](Options& o, const std::string&) {
+             o.balance_fridge = true;
              return std::string();
          }},
         {"--help", nullptr, "show this help",

@@ -35,6 +35,7 @@ struct Options {
     int balance_seeds = 30;
     int balance_upgrades = 0;
     bool balance_casual = false;  // the bot plays at a casual player's pace
+    bool balance_fridge = false;  // the Italy fridge is bought for --balance
     bool help = false;
     bool version = false;
 };

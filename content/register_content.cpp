@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/china/scene.h"
+#include "content/italy/scene.h"
 #include "content/menu/scene.h"
 #include "content/us/scene.h"
 #include "core/BalanceData.h"
@@ -12,6 +13,7 @@ void register_content(Engine& engine, const BalanceData& balance) {
     register_menu_content(engine);
     register_us_scene(engine, balance);
     register_china_scene(engine, balance);
+    register_italy_scene(engine, balance);
 }
 
 }  // namespace sk

@@ -165,6 +165,12 @@ BalanceData load_balance(const std::string& path) {
     if (d.china.perfectNoodlesPrice < d.china.lessBakedNoodlesPrice)
         r.fail("China.perfectNoodlesPrice", "must be at least China.lessBakedNoodlesPrice");
     read_days(r, "China", d.china);
+    d.italy.cokePrice = r.integer("Italy.cokePrice", kLateServiceCut, 10'000);
+    d.italy.lessBakedPizza = r.integer("Italy.lessBakedPizza", 2 * kLateServiceCut, 10'000);
+    d.italy.perfectPizza = r.integer("Italy.perfectPizza", 0, 10'000);
+    if (d.italy.perfectPizza < d.italy.lessBakedPizza)
+        r.fail("Italy.perfectPizza", "must be at least Italy.lessBakedPizza");
+    read_days(r, "Italy", d.italy);
     return d;
 }
 

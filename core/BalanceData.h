@@ -39,11 +39,18 @@ struct ChinaBalance : StandDays {
     std::int32_t perfectNoodlesPrice = 0;
 };
 
+struct ItalyBalance : StandDays {
+    std::int32_t cokePrice = 0;
+    std::int32_t lessBakedPizza = 0;  // a pizza taken out before it has baked
+    std::int32_t perfectPizza = 0;
+};
+
 struct BalanceData {
     // Coins a day must earn, by levelNo (entry 0 unused, 1..40 the levels).
     std::vector<std::int32_t> targets;
     UsBalance us;
     ChinaBalance china;
+    ItalyBalance italy;
 };
 
 // Reads and checks the file; throws BalanceError naming the file, the key and the problem.

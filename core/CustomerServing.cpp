@@ -75,6 +75,8 @@ void Customer::RestorePatience() {
 }
 
 void Customer::on_touch_down() {
+    // The Italy guide lets customers be touched once its pizza is in the oven.
+    if (const Stand* stand = Stand::loaded(); stand && stand->GuidesCustomerTouch()) allowClick = true;
     if (TutorialPanel::popupPanelActive && !current_stand_tutorial_end() && !tutorialOn && !allowClick) return;
     // Only a customer already walking off unpaid when the finger came down is caught: the tap that
     // hands over the last item and sends a non-payer away is a serving, not a catch.

@@ -105,16 +105,30 @@ void ItemFeel::Report(ItemEvent e) {
     }
 }
 
+void ItemFeel::MakeGlide() {
+    if (glide_) return;
+    Engine& e = engine();
+    GameObject& made = e.create("Glide");
+    made.add<GlidingCopy>();
+    glide_ = &made;
+    glideLayers_ = {};
+}
+
+void ItemFeel::PrepareGlide() {
+    MakeGlide();
+    for (Ref<SpriteRenderer>& layer : glideLayers_)
+        if (!layer) {
+            layer = &engine().create("Picture", glide_.get()).add<SpriteRenderer>("");
+            layer->game_object().set_active(false);
+        }
+    glide_->set_active(false);
+}
+
 void ItemFeel::GlideTo(Vec3 to) {
     const SpriteRenderer* look = look_.get();
     if (!look || !game_object().active_in_hierarchy()) return;
     Engine& e = engine();
-    if (!glide_) {
-        GameObject& made = e.create("Glide");
-        made.add<GlidingCopy>();
-        glide_ = &made;
-        glideLayers_ = {};
-    }
+    MakeGlide();
     GameObject& copy = *glide_;
     std::size_t used = 0;
     auto add_layer = [&](const SpriteRenderer& source, Vec3 offset) {

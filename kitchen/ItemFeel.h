@@ -38,11 +38,15 @@ public:
     // A picture of the item (with its toppings) glides from where the item is to `to`, shrinking,
     // and is gone when it lands; the item itself is free to go home at once.
     void GlideTo(Vec3 to);
+    // Makes the gliding copy now, hidden, so that the first hand-over of a busy day allocates
+    // nothing (stands whose items come out late in the day call it when they are built).
+    void PrepareGlide();
 
 private:
     enum class Pop { None, GrowIn, Bump };
     static constexpr int kGlideLayers = 4;  // the item and up to three toppings
     void StartPop(Pop p);
+    void MakeGlide();
     Ref<SpriteRenderer> look_;
     // The gliding copy, made at the first hand-over and reused by the next ones.
     Ref<GameObject> glide_;

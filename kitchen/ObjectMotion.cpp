@@ -13,6 +13,8 @@
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/US_Manager.h"
+#include "kitchen/italy/Italy_Manager.h"
+#include "kitchen/italy/Pizza.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr float kReturnSpeed = 15;       // world units a second
 constexpr float kCokePatienceBack = 15;  // seconds, while other orders remain
+constexpr std::int32_t kChilledCokeExtra = 15;  // a bottle from the Italy fridge pays this much more
 constexpr float kSauceTiltDegrees = 60;  // a dragged sauce bottle pours
 // A handed-over item glides to the customer's hands, a little above the middle of the body.
 constexpr Vec3 kHandsUp{0, 0.5f, 0};
@@ -61,7 +64,9 @@ void ObjectMotion::on_disable() {
 void ObjectMotion::on_touch_down() {
     if (TutorialPanel::popupPanelActive && !tutorialOn && !any_stand_tutorial_end()) return;
     US_Manager* us = US_Manager::_instance.get();
-    if (isCoke) {
+    if (Italy_Manager::_instance && (isCoke || isPizzaItem())) {
+        SelectOnItalyStand();
+    } else if (isCoke) {
         // An empty place's bottle cannot be taken.
         if (myParentHolder && myParentHolder->available) {
             canMove = false;
@@ -104,7 +109,8 @@ void ObjectMotion::on_touch_up() {
     const bool sauce = isRedSauce || isYellowSauce;
     // A sauce may have crossed from a free bun onto one that has a sauce since: refuse it there.
     const bool accepted = reachedDestination &&
-                          (!sauce || (availableHotDog && !availableHotDog->redSauce && !availableHotDog->yellowSauce));
+                          (!sauce || (availableHotDog && !availableHotDog->redSauce && !availableHotDog->yellowSauce)) &&
+                          (!isPizzaItem() || PizzaTakesMe());
     if (!accepted) {
         // Let go somewhere that takes nothing: it goes home.
         if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
@@ -136,6 +142,13 @@ void ObjectMotion::on_overlap(BoxCollider& other) {
         if (!contains(o.name, "customer")) return;
         customer = o.get<Customer>();
         if (customer) reachedDestination = true;
+    } else if (isPizzaItem()) {
+        if (!contains(o.name, "pizza")) return;
+        Pizza* pizza = o.get<Pizza>();
+        if (!pizza) return;
+        otherObject = &o;
+        availablePizza = pizza;
+        if (PizzaTakesMe()) reachedDestination = true;
     } else if (isCoke || isFries) {
         if (!contains(o.name, "customer")) return;
         otherObject = &o;
@@ -220,7 +233,13 @@ void ObjectMotion::ClickedDestination() {
         NoodlesPlateReachedDestination();
     else if (isSoupBowl)
         SoupBowlReachedDestination();
-    // The pizza, burger and fries deliveries come with their stands.
+    else if (isPizzaVeg)
+        PizzaVegReachedDestination();
+    else if (isPizzaNonVeg)
+        PizzaNonVegReachedDestination();
+    else if (isCheese)
+        CheeseReachedDestination();
+    // The burger and fries deliveries come with their stand.
 }
 
 void ObjectMotion::CokeReachedDestination() {
@@ -232,19 +251,23 @@ void ObjectMotion::CokeReachedDestination() {
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
     US_Manager* us = US_Manager::_instance.get();
+    Italy_Manager* italy = Italy_Manager::_instance.get();
     const bool other = engine().random().range_int(0, 6) > 4;  // one time in six
     LevelSoundManager::play(other ? &LevelSoundManager::drink2 : &LevelSoundManager::drink);
     CountAchievement(engine(), Statistic::Cokes);
     if (us && us->cokesFilled > 0) --us->cokesFilled;
+    if (italy && italy->cokesFilled > 0 && myParentHolder && !myParentHolder->available) --italy->cokesFilled;
     if (myParentHolder) myParentHolder->available = true;
 
     Serving item;
     item.kind = myType;
     item.patienceBack = kCokePatienceBack;
     item.price = us ? us->cokePrice : 0;
+    if (italy) item.price = italy->cokePrice + (isChilled ? kChilledCokeExtra : 0);
     item.perfectIfShouldBe = true;
     customer->Serve(item);
     if (us) us->clickedCoke = false;
+    if (italy) italy->clickedCoke = italy->clickedChilledCoke = false;
 
     game_object().set_position(myOriginalPos);
     game_object().set_active(false);

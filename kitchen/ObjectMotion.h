@@ -82,6 +82,15 @@ public:
     void VegForSoupReachedDestination();
     void NoodlesPlateReachedDestination();
     void SoupBowlReachedDestination();
+    // The Italy toppings and cheese onto `availablePizza` (kitchen/italy/PizzaToppings.cpp).
+    void PizzaVegReachedDestination();
+    void PizzaNonVegReachedDestination();
+    void CheeseReachedDestination();
+    bool isPizzaItem() const { return isPizzaVeg || isPizzaNonVeg || isCheese; }
+    // Whether `availablePizza` can still take this topping or the cheese.
+    bool PizzaTakesMe() const;
+    // The Italy stand: a touched coke, topping or cheese becomes its pending item.
+    void SelectOnItalyStand();
 
 private:
     Task ReturnHome(bool showSelection);

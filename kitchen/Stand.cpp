@@ -2,6 +2,7 @@
 
 #include "kitchen/US_Manager.h"
 #include "kitchen/china/China_Manager.h"
+#include "kitchen/italy/Italy_Manager.h"
 
 namespace sk {
 
@@ -19,17 +20,21 @@ bool current_stand_tutorial_end() {
 }
 
 // The one place that lists the countries: each stand's guided-start flag outlives its scene.
-bool any_stand_tutorial_end() { return US_Manager::tutorialEnd || China_Manager::tutorialEnd; }
+bool any_stand_tutorial_end() {
+    return US_Manager::tutorialEnd || China_Manager::tutorialEnd || Italy_Manager::tutorialEnd;
+}
 
 void clear_stand_tutorial_ends() {
     US_Manager::tutorialEnd = false;
     China_Manager::tutorialEnd = false;
+    Italy_Manager::tutorialEnd = false;
 }
 
 void reset_stands_shared() {
     Stand::noOfPerfects = 0;
     US_Manager::reset_shared();
     China_Manager::reset_shared();
+    Italy_Manager::reset_shared();
 }
 
 }  // namespace sk

@@ -41,6 +41,8 @@ public:
     virtual void OnCoinsCollected() {}
     // The board picture of an eaten order kind, or empty when the stand draws none for it.
     virtual std::string_view OrderBoardPicture(LevelManager::Orders /*kind*/) const { return {}; }
+    // Customers may be touched under the guide's popup (the Italy guided pizza is in its oven).
+    virtual bool GuidesCustomerTouch() const { return false; }
     // Equipment levels may have changed (the in-level shop closed): re-read the capacities.
     virtual void RefreshUpgrade() {}
 

@@ -3,6 +3,7 @@
 // (six looks, each with a body, two faces, blinking eyes, a walk, an order board and a patience
 // bar), the five coin piles with their labels and sparkles, and the thief.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/BalanceData.h"

@@ -67,7 +67,7 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     back.order = L::order::kEffect;
     GameObject& text = e.create("Message", &bubble);
     auto& words = text.add<WorldText>();
-    words.height = 0.38f;
+    words.height = 0.36f;  // fifteen signs to a line: the longest single-line step of the guide
     words.box_width = kWorldBubble.x - 0.6f;
     words.color = kInk;
     words.order = L::order::kEffect + 2;

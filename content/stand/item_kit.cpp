@@ -69,6 +69,26 @@ ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::st
     return p;
 }
 
+ParticleEmitter& smoke(Engine& e, GameObject& parent, std::string_view pic, int order) {
+    ParticleEmitter& s = effect(e, "Smoke", parent, pic, {0.35f, 0.32f, 0.3f, 0.9f}, order);
+    s.rate = 6;
+    s.loop = true;
+    s.gravity = 1.5f;
+    s.speed = 0.8f;
+    s.spread_degrees = 40;
+    s.size = 0.3f;
+    s.game_object().set_active(false);
+    return s;
+}
+
+ParticleEmitter& sparkle(Engine& e, GameObject& parent, std::string_view pic, int order) {
+    ParticleEmitter& p = effect(e, "Baked", parent, pic, {1, 0.9f, 0.4f, 1}, order);
+    p.burst = 10;
+    p.speed = 1.5f;
+    p.gravity = 0;
+    return p;
+}
+
 Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
     AudioSource& s = o.add<AudioSource>(clip);
     s.volume = volume;

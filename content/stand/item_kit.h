@@ -38,6 +38,10 @@ BoxCollider& touch_box(GameObject& o, Vec2 size);
 // The glow ring of a picked item: a hidden child drawn at `order`, a little larger than the item.
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize, std::string_view pic, int order);
 ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color, int order);
+// Smoke that rises from something burnt, hidden until it burns.
+ParticleEmitter& smoke(Engine& e, GameObject& parent, std::string_view pic, int order);
+// A short sparkle when something is done.
+ParticleEmitter& sparkle(Engine& e, GameObject& parent, std::string_view pic, int order);
 // One sound of an item's feel: a source of its own on the item, playing a sound of the bank.
 Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume);
 // Every item answers a pick with a soft pop and a refused touch or drop with a low "hm"; items

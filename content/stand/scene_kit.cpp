@@ -10,6 +10,7 @@
 #include "content/stand/layout.h"
 #include "core/LevelManager.h"
 #include "core/PlayOnShow.h"
+#include "menu/MenuManager.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
@@ -50,6 +51,9 @@ public:
 }  // namespace
 
 void keep_country_level(std::string_view country, int firstLevel) {
+    // The day's progress keys ("ItalyLevels", ...) follow the country of the scene, also when the
+    // scene was opened directly rather than from the menu's country panel.
+    MenuManager::envNo = std::string(country);
     if (LevelManager::country_of(LevelManager::levelNo) == country) return;
     spdlog::warn("the {} stand opened with level {}, which is not one of its levels: playing level {}", country,
                  LevelManager::levelNo, firstLevel);

@@ -13,7 +13,8 @@ class GameObject;
 
 // A stand scene opened with a level of another country (the program started at 31 in the US
 // scene, say) would have its customers ask for food it cannot make: such a day starts at the
-// country's first level instead.
+// country's first level instead. The scene's country becomes `envNo` either way, so that the day's
+// progress is stored under it.
 void keep_country_level(std::string_view country, int firstLevel);
 
 void add_level_state(Engine& e, const BalanceData& balance);

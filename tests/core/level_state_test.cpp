@@ -121,9 +121,11 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
         return R"("China": {"soupPrice": 12, "lessBakedNoodlesPrice": 10, "perfectNoodlesPrice": 16, "customerInterval": 5,
             "customerWaitingTimes": [60, 60, 60, 60, 60, 60])" + extra + "}";
     };
+    const std::string italy = R"("Italy": {"cokePrice": 8, "lessBakedPizza": 14, "perfectPizza": 25, "customerInterval": 6,
+        "customerWaitingTimes": [65, 65, 65, 65, 65, 65], "levelIntervals": [6, 5, 4, 3, 3, 3, 3, 3, 3, 2]})";
     write("{\"targets\": " + targets + ", " + us + ", " +
           china(R"(, "levelIntervals": [4, 4, 3, 3, 3, 3, 3, 3, 3, 2.5], "levelPatience": [1, 1, 1, 1, 1, 1, 1, 1, 1, 0.8])") +
-          "}");
+          ", " + italy + "}");
     const BalanceData d = load_balance(path.string());
     EXPECT_FLOAT_EQ(d.china.interval_at(11), 4);
     EXPECT_FLOAT_EQ(d.china.interval_at(13), 3);
@@ -131,6 +133,8 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
     EXPECT_FLOAT_EQ(d.china.patience_factor_at(20), 0.8f);
     EXPECT_FLOAT_EQ(d.us.interval_at(7), 4) << "a country without a list keeps its one interval";
     EXPECT_FLOAT_EQ(d.us.patience_factor_at(7), 1);
+    EXPECT_FLOAT_EQ(d.italy.interval_at(21), 6);
+    EXPECT_FLOAT_EQ(d.italy.interval_at(30), 2);
 
     const std::string bad[][2] = {
         {china(R"(, "levelIntervals": [4, 4, 3])"), "'China.levelIntervals'"},
@@ -139,7 +143,7 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
             "customerWaitingTimes": [60, 60, 60, 60, 60, 60]})", "'China.perfectNoodlesPrice'"},
     };
     for (const auto& c : bad) {
-        write("{\"targets\": " + targets + ", " + us + ", " + c[0] + "}");
+        write("{\"targets\": " + targets + ", " + us + ", " + c[0] + ", " + italy + "}");
         try {
             load_balance(path.string());
             ADD_FAILURE() << "accepted: " << c[0];
