@@ -243,31 +243,15 @@ void build_stocks(Engine& e, GameObject& root, Italy_Manager& it) {
 }
 
 void build_dustbin(Engine& e, GameObject& root, Italy_Manager& it, ItalyStand& out) {
-    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
-    touch_box(bin, L::kDustbinSize);
-    on_touch(bin, [stand = Ref<Italy_Manager>(&it)] {
-        if (stand) stand->OnClickDustbin();
-    });
-    it.dustbin = &bin;
-    out.dustbin = &bin;
-    const PenaltyText text = add_penalty_text(e, root, L::kDustbinPos + L::kDustbinPenaltyOffset,
-                                          L::kDustbinPenaltyPlateSize, P::kAmountPlate, O::kEffect);
-    out.dustbinTextParent = text.parent;
-    out.dustbinText = text.text;
-    out.dustbinTextInitialPosition = text.initialPosition;
-}
-
-void build_specials(Engine& e, GameObject& root, Italy_Manager& it) {
-    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
-        touch_box(o, size);
-        o.set_active(false);  // the stand shows the items the player owns
-        return &o;
-    };
-    it.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
-    it.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
-    it.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
-    it.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                                  L::kDustbinPenaltyPlateSize, [stand = Ref<Italy_Manager>(&it)] {
+                                      if (stand) stand->OnClickDustbin();
+                                  });
+    it.dustbin = d.bin;
+    out.dustbin = d.bin;
+    out.dustbinTextParent = d.penalty.parent;
+    out.dustbinText = d.penalty.text;
+    out.dustbinTextInitialPosition = d.penalty.initialPosition;
 }
 
 void set_pictures(Italy_Manager& it) {
@@ -314,7 +298,7 @@ ItalyStand build_italy_stand(Engine& e, const BalanceData& balance) {
     it.cupCake = &cupcake;
 
     build_dustbin(e, root, it, out);
-    build_specials(e, root, it);
+    add_special_item_objects(e, root, it, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
     GameObject& hint = e.create("StartingText", &root);
