@@ -31,6 +31,12 @@ void prepare_store(Engine& engine, const DaySetup& setup) {
         for (const char* key : {"ItalyPlateUpgrade", "ItalyCokeUpgrade", "OvenUpgrade"})
             set_counter(store, key, setup.upgrades, engine.random());
         if (setup.fridge) store.set_int("Fridge", 1);
+    } else if (LevelManager::country_of(setup.level) == "Aus") {
+        // The burger days were measured with these writes in this order.
+        for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade", "ChinaPlateUpgrade",
+                                "ChinaBowlsUpgrade", "ChinaPansUpgrade", "ChinaSoupContainerUpgrade", "AusPlateUpgrade",
+                                "AusGrillsUpgrade", "AusCokeUpgrade", "FriesUpgrade"})
+            set_counter(store, key, setup.upgrades, engine.random());
     } else {
         for (const char* key : {"PlateUpgrade", "GrillsUpgrade", "USCokeUpgrade", "ChinaPlateUpgrade",
                                 "ChinaBowlsUpgrade", "ChinaPansUpgrade", "ChinaSoupContainerUpgrade"})

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/balance_workers.h"
 #include "app/options.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
@@ -109,7 +110,10 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
 }
 
 std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge) {
-    const std::string_view country = rows.empty() ? std::string_view("US") : LevelManager::country_of(rows[0].level);
+    // The country of the table, or every stand for a table of several countries.
+    std::string_view country = rows.empty() ? std::string_view("US") : LevelManager::country_of(rows[0].level);
+    for (const LevelSummary& r : rows)
+        if (LevelManager::country_of(r.level) != country) country = "Every stand,";
     std::string out = fmt::format("{} equipment level {}{}, {} hand ({} days per level)\n\n", country, upgrades,
                                   fridge ? ", coke fridge" : "", casual ? "casual" : "practised",
                                   rows.empty() ? 0 : rows[0].days);
@@ -134,46 +138,55 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
                      o.balance.c_str());
         return 2;
     }
-    // The stands the bot knows how to play.
-    for (const int level : levels)
-        if (const std::string_view country = LevelManager::country_of(level);
-            country != "US" && country != "China" && country != "Italy") {
-            std::fprintf(stderr,
-                         "stallkeeper: --balance: the bot plays the US, China and Italy stands (levels 1 to 30), "
-                         "not %d\n",
-                         level);
-            return 2;
-        }
+    // The bot plays the stands it has a strategy for; the others' days are left out of the table.
+    std::vector<int> played;
+    for (const int level : levels) {
+        const std::string_view country = LevelManager::country_of(level);
+        if (country == "US" || country == "China" || country == "Italy" || country == "Aus")
+            played.push_back(level);
+        else
+            std::fprintf(stderr, "stallkeeper: --balance: no bot plays level %d yet (%.*s); left out\n", level,
+                         static_cast<int>(country.size()), country.data());
+    }
+    if (played.empty()) {
+        std::fprintf(stderr, "stallkeeper: --balance: the bot plays no stand of these levels\n");
+        return 2;
+    }
     spdlog::set_level(spdlog::level::err);
     const auto started = std::chrono::steady_clock::now();
+    std::vector<DayJob> jobs;
+    for (const int level : played)
+        for (int day = 1; day <= o.balance_seeds; ++day) jobs.push_back({level, day});
+    const int workers = o.balance_jobs > 0 ? o.balance_jobs : default_workers();
+    const std::vector<DayReport> reports = play_days(jobs, workers, [&](const DayJob& job) {
+        reset_shared_state();
+        const std::uint64_t seed = day_seed(o.seed_given ? o.seed : 0, job.level, job.day);
+        auto engine = make_headless_game(balance, seed);
+        DaySetup setup;
+        setup.level = job.level;
+        setup.upgrades = o.balance_upgrades;
+        setup.fridge = o.balance_fridge;
+        prepare_store(*engine, setup);
+        BotOptions bot_options;
+        bot_options.seed = seed;
+        if (o.balance_casual) bot_options.limits = casual_limits();
+        BotPlayer bot(bot_options);
+        return play_bot_day(*engine, bot, setup, balance, o.fps);
+    });
     std::vector<LevelSummary> rows;
-    for (const int level : levels) {
-        std::vector<DayReport> days;
-        for (int day = 1; day <= o.balance_seeds; ++day) {
-            reset_shared_state();
-            const std::uint64_t seed = day_seed(o.seed_given ? o.seed : 0, level, day);
-            auto engine = make_headless_game(balance, seed);
-            DaySetup setup;
-            setup.level = level;
-            setup.upgrades = o.balance_upgrades;
-            setup.fridge = o.balance_fridge;
-            prepare_store(*engine, setup);
-            BotOptions bot_options;
-            bot_options.seed = seed;
-            if (o.balance_casual) bot_options.limits = casual_limits();
-            BotPlayer bot(bot_options);
-            days.push_back(play_bot_day(*engine, bot, setup, balance, o.fps));
-        }
-        rows.push_back(summarize(level, days));
+    for (std::size_t at = 0; at < reports.size(); at += static_cast<std::size_t>(o.balance_seeds)) {
+        const std::vector<DayReport> days(reports.begin() + static_cast<std::ptrdiff_t>(at),
+                                          reports.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(o.balance_seeds)));
+        rows.push_back(summarize(jobs[at].level, days));
         const LevelSummary& r = rows.back();
-        std::fprintf(stderr, "level %d: median %d, p10 %d, target %d reached %.0f%%, expert %d reached %.0f%%; earned:", level,
-                     r.median, r.p10, r.target, 100 * r.reach_target, r.expert, 100 * r.reach_expert);
+        std::fprintf(stderr, "level %d: median %d, p10 %d, target %d reached %.0f%%, expert %d reached %.0f%%; earned:",
+                     r.level, r.median, r.p10, r.target, 100 * r.reach_target, r.expert, 100 * r.reach_expert);
         for (const DayReport& d : days) std::fprintf(stderr, " %d", d.earned);
         std::fputc('\n', stderr);
     }
     std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual, o.balance_fridge).c_str(), stdout);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fprintf(stderr, "%zu days in %.1f s\n", levels.size() * static_cast<std::size_t>(o.balance_seeds), wall);
+    std::fprintf(stderr, "%zu days in %.1f s (%d worker%s)\n", jobs.size(), wall, workers, workers == 1 ? "" : "s");
     int stuck = 0;
     for (const LevelSummary& r : rows) stuck += r.stuck;
     return stuck > 0 ? 1 : 0;

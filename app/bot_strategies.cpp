@@ -1,6 +1,7 @@
 // Which strategy plays which scene. Each stand adds its line here.
 #include "app/bot_strategy.h"
 
+#include "app/bot_aus_strategy.h"
 #include "app/bot_china_strategy.h"
 #include "app/bot_italy_strategy.h"
 #include "app/bot_us_strategy.h"
@@ -13,6 +14,7 @@ std::unique_ptr<Strategy> make_strategy(std::string_view scene_name, Engine& eng
     if (scene_name == "US_Scene") return std::make_unique<UsStrategy>(view);
     if (scene_name == "ChinaScene") return std::make_unique<ChinaStrategy>(view);
     if (scene_name == "Italy_Scene") return std::make_unique<ItalyStrategy>(view);
+    if (scene_name == "AustraliaScene") return std::make_unique<AusStrategy>(view);
     return nullptr;
 }
 

@@ -160,6 +160,13 @@ const std::vector<Spec>& specs() {
              o.balance_seeds = static_cast<int>(n);
              return std::string();
          }},
+        {"--jobs", "N", "days played at once by --balance, one a worker process (1 to 256; default: the cores)",
+         [](Options& o, const std::string& v) {
+             long long n;
+             if (!parse_int(v, 1, 256, n)) return fmt::format("--jobs needs a whole number from 1 to 256, got '{}'", v);
+             o.balance_jobs = static_cast<int>(n);
+             return std::string();
+         }},
         {"--upgrades", "U", "equipment level (0 to 2) of every stand's upgrades during --balance (default 0)",
          [](Options& o, const std::string& v) {
              long long n;

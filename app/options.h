@@ -34,6 +34,7 @@ struct Options {
     std::string balance;
     int balance_seeds = 30;
     int balance_upgrades = 0;
+    int balance_jobs = 0;  // worker processes; 0: one a core
     bool balance_casual = false;  // the bot plays at a casual player's pace
     bool balance_fridge = false;  // the Italy fridge is bought for --balance
     bool help = false;

@@ -32,8 +32,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFps = 120;
 constexpr float kFrame = 1.0f / kFps;
 // Busy days without a guided start: US 5 (sauces, cokes, two-item orders), China 15 (noodles and
-// soup, two-item orders), Italy 28 (both pizzas, cokes, runaways, with every oven and the fridge).
-constexpr int kUsLevel = 5, kChinaLevel = 15, kItalyLevel = 28;
+// soup, two-item orders), Italy 28 (both pizzas, cokes, runaways, with every oven and the fridge),
+// Australia 36 (every burger kind, fries, cokes).
+constexpr int kUsLevel = 5, kChinaLevel = 15, kItalyLevel = 28, kAusLevel = 36;
 constexpr double kSteadyAfter = 20;   // seconds: every kind of item has been made and served once
 
 const sk::BalanceData& balance() {
@@ -100,7 +101,7 @@ void BM_BotDay(benchmark::State& state) {
     state.counters["earned_per_day"] = static_cast<double>(earned) / static_cast<double>(days);
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_BotDay)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BotDay)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Arg(kAusLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A whole frame of the day (the bot looking and acting, then the engine's step) and the bot's
 // own share of it, and the heap allocations of a steady frame. Each round plays two days in one
@@ -174,7 +175,7 @@ void BM_BotFrame(benchmark::State& state) {
         static_cast<double>(day_end_allocations) / static_cast<double>(std::max<std::uint64_t>(1, counted_days));
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
-BENCHMARK(BM_BotFrame)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotFrame)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Arg(kAusLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A busy frame of the day drawn offscreen through the engine, against a bare SDL loop copying
 // the same pictures to the same rects (no tree walk, no sorting, no text, tints or turns), one
@@ -218,7 +219,7 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     state.counters["tinted"] = tinted;
     state.counters["filled"] = filled;
 }
-BENCHMARK(BM_BotDayRenderRatio)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BotDayRenderRatio)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Arg(kAusLevel)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/register_content.h"
 
+#include "content/aus/scene.h"
 #include "content/china/scene.h"
 #include "content/italy/scene.h"
 #include "content/menu/scene.h"
@@ -14,6 +15,7 @@ void register_content(Engine& engine, const BalanceData& balance) {
     register_us_scene(engine, balance);
     register_china_scene(engine, balance);
     register_italy_scene(engine, balance);
+    register_aus_scene(engine, balance);
 }
 
 }  // namespace sk

@@ -171,6 +171,20 @@ BalanceData load_balance(const std::string& path) {
     if (d.italy.perfectPizza < d.italy.lessBakedPizza)
         r.fail("Italy.perfectPizza", "must be at least Italy.lessBakedPizza");
     read_days(r, "Italy", d.italy);
+
+    // The burger stand: the same floors as the hot-dog stand, for a coke, a pack of fries and half
+    // of a burger given as the wrong kind.
+    d.aus.cokePrice = r.integer("Aus.cokePrice", 0, 10'000);
+    d.aus.friesPrice = r.integer("Aus.friesPrice", 0, 10'000);
+    d.aus.lessBakedBurger = r.integer("Aus.lessBakedBurger", 0, 10'000);
+    d.aus.perfectBurger = r.integer("Aus.perfectBurger", 0, 10'000);
+    if (d.aus.cokePrice < kLateServiceCut) r.fail("Aus.cokePrice", "must be at least 5, the cut of a late service");
+    if (d.aus.friesPrice < kLateServiceCut) r.fail("Aus.friesPrice", "must be at least 5, the cut of a late service");
+    if (d.aus.lessBakedBurger / 2 < kLateServiceCut)
+        r.fail("Aus.lessBakedBurger", "must be at least 10: half of it, the wrong kind's price, covers a late cut of 5");
+    if (d.aus.perfectBurger < d.aus.lessBakedBurger)
+        r.fail("Aus.perfectBurger", "must be at least Aus.lessBakedBurger");
+    read_days(r, "Aus", d.aus);
     return d;
 }
 

@@ -45,12 +45,21 @@ struct ItalyBalance : StandDays {
     std::int32_t perfectPizza = 0;
 };
 
+// The Australia burger stand's prices and day values.
+struct AusBalance : StandDays {
+    std::int32_t cokePrice = 0;
+    std::int32_t lessBakedBurger = 0;  // a burger whose patty was taken off early
+    std::int32_t perfectBurger = 0;
+    std::int32_t friesPrice = 0;
+};
+
 struct BalanceData {
     // Coins a day must earn, by levelNo (entry 0 unused, 1..40 the levels).
     std::vector<std::int32_t> targets;
     UsBalance us;
     ChinaBalance china;
     ItalyBalance italy;
+    AusBalance aus;
 };
 
 // Reads and checks the file; throws BalanceError naming the file, the key and the problem.

@@ -1,4 +1,5 @@
 // What a customer orders, by country and level, and how the order shows on its board.
+#include <algorithm>
 #include <array>
 
 #include "core/Customer.h"
@@ -176,17 +177,21 @@ void Customer::AustraliaOrder() {
 
 void Customer::PickBurgerKinds(int picks, std::span<const Orders> burgers) {
     Random& r = engine().random();
-    std::vector<Orders> left{Orders::BURGER, Orders::AUS_COKE, Orders::FRIES};
-    for (int n = 0; n < picks && !left.empty(); ++n) {
-        const auto at = static_cast<std::size_t>(r.range_int(0, static_cast<int>(left.size())));
+    // What is left to pick from, in a fixed room: an order is drawn without allocating.
+    std::array<Orders, 3> left{Orders::BURGER, Orders::AUS_COKE, Orders::FRIES};
+    std::size_t count = left.size();
+    for (int n = 0; n < picks && count > 0; ++n) {
+        const auto at = static_cast<std::size_t>(r.range_int(0, static_cast<int>(count)));
         Orders pick = left[at];
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+        std::copy(left.begin() + static_cast<std::ptrdiff_t>(at) + 1, left.begin() + static_cast<std::ptrdiff_t>(count),
+                  left.begin() + static_cast<std::ptrdiff_t>(at));
+        --count;
         if (pick == Orders::BURGER)
             pick = burgers[static_cast<std::size_t>(r.range_int(0, static_cast<int>(burgers.size())))];
         AddOrder(pick);
     }
     // A coke and fries without a burger: nothing is cooked, so serving it is perfect.
-    if (left.size() == 1 && left.front() == Orders::BURGER) shouldBePerfectIfServed = true;
+    if (count == 1 && left.front() == Orders::BURGER) shouldBePerfectIfServed = true;
 }
 
 void Customer::CheckForOrder(Orders orderNo) {

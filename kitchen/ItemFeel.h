@@ -44,7 +44,7 @@ public:
 
 private:
     enum class Pop { None, GrowIn, Bump };
-    static constexpr int kGlideLayers = 4;  // the item and up to three toppings
+    static constexpr int kGlideLayers = 6;  // the item and up to five layers (a burger: patty, three toppings, lid)
     void StartPop(Pop p);
     void MakeGlide();
     Ref<SpriteRenderer> look_;

@@ -11,6 +11,8 @@
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/US_Manager.h"
+#include "kitchen/aus/Australia_Manager.h"
+#include "kitchen/aus/Burger.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -26,14 +28,46 @@ constexpr float kCookingPictureAfter = 3;  // seconds on the grill before the co
 constexpr float kReturnSpeed = 15;         // world units a second
 constexpr std::int32_t kBurntPenalty = 10;
 
-// The grill items' picture list of the stand: raw, cooking, perfect, burnt.
+// The grill items' picture list of the stand: raw, cooking, perfect, burnt (both stands draw the
+// four apart).
 enum class Doneness { Raw, Cooking, Perfect, Burnt };
 
-const std::string* picture_of(Doneness d) {
-    US_Manager* us = US_Manager::_instance.get();
-    if (!us) return nullptr;
+const std::vector<std::string>* grill_pictures(bool isUS) {
+    if (isUS) {
+        US_Manager* us = US_Manager::_instance.get();
+        return us ? &us->hotDogTikkiVariations : nullptr;
+    }
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    return aus ? &aus->burgerTikkiVariations : nullptr;
+}
+
+const std::string* picture_of(Doneness d, bool isUS) {
+    const std::vector<std::string>* list = grill_pictures(isUS);
     const auto i = static_cast<std::size_t>(d);
-    return i < us->hotDogTikkiVariations.size() ? &us->hotDogTikkiVariations[i] : nullptr;
+    return list && i < list->size() ? &(*list)[i] : nullptr;
+}
+
+// What the grill item uses of its stand: the pending pick, the filled grill places, the dustbin.
+struct GrillStand {
+    bool* clickedTikki = nullptr;
+    std::int32_t* grillsFilledCount = nullptr;
+    GameObject* dustbin = nullptr;
+};
+
+GrillStand grill_stand(bool isUS) {
+    if (isUS) {
+        if (US_Manager* us = US_Manager::_instance.get()) return {&us->clickedTikki, &us->grillsFilledCount, us->dustbin.get()};
+    } else if (Australia_Manager* aus = Australia_Manager::_instance.get()) {
+        return {&aus->clickedTikki, &aus->grillsFilledCount, aus->dustbin.get()};
+    }
+    return {};
+}
+
+// The grill item leaves its place: one place less is filled and nothing is pending any more.
+void left_the_grill(bool isUS) {
+    const GrillStand stand = grill_stand(isUS);
+    if (stand.grillsFilledCount && *stand.grillsFilledCount > 0) --*stand.grillsFilledCount;
+    if (stand.clickedTikki) *stand.clickedTikki = false;
 }
 
 void set_active(const Ref<GameObject>& o, bool on) {
@@ -46,7 +80,7 @@ bool contains(const std::string& name, std::string_view word) { return name.find
 // popup only the guided item may be touched.
 bool grill_stands_tutorials_over() { return false; }
 
-bool any_grill_stand_tutorial_over() { return US_Manager::tutorialEnd; }
+bool any_grill_stand_tutorial_over() { return US_Manager::tutorialEnd || Australia_Manager::tutorialEnd; }
 
 }  // namespace
 
@@ -56,12 +90,14 @@ std::span<const InvokeBinding> MakeTikki::invoke_table() const {
 }
 
 void MakeTikki::start() {
-    isUS = static_cast<bool>(US_Manager::_instance);
     myRenderer = game_object().get<SpriteRenderer>();
     myOriginalPos = game_object().position();
 }
 
 void MakeTikki::on_enable() {
+    // Decided when the item first shows, which may come before its start: the stand knows it by
+    // then. A grill item without either stand is a sausage.
+    isUS = static_cast<bool>(US_Manager::_instance) || !Australia_Manager::_instance;
     if (mySmoke) mySmoke->game_object().set_active(false);
     start_task("Heating", Heating());
     heatingTimer = 0;
@@ -71,7 +107,7 @@ Task MakeTikki::Heating() {
     readyToPick = true;
     heatingTimer = 0;
     co_await wait_seconds(kCookingPictureAfter);
-    if (const std::string* pic = picture_of(Doneness::Cooking); pic && myRenderer) myRenderer->set_picture(*pic);
+    if (const std::string* pic = picture_of(Doneness::Cooking, isUS); pic && myRenderer) myRenderer->set_picture(*pic);
 }
 
 void MakeTikki::update() {
@@ -82,21 +118,27 @@ void MakeTikki::update() {
             tutorialPick = true;
             if (UIManager* hud = UIManager::_instance.get(); hud && hud->tutorialPanelBg) {
                 hud->tutorialPanelBg->game_object().set_active(true);
-                if (US_Manager* us = US_Manager::_instance.get(); us && us->firstHotDog)
-                    us->firstHotDog->tutorialOn = true;
-                hud->tutorialPanelBg->OpenPopup("点击或拖动这个到面包上。", false, false, 2, 0);
+                if (isUS) {
+                    if (US_Manager* us = US_Manager::_instance.get(); us && us->firstHotDog)
+                        us->firstHotDog->tutorialOn = true;
+                    hud->tutorialPanelBg->OpenPopup("点击或拖动这个到面包上。", false, false, 2, 0);
+                } else {
+                    if (Australia_Manager* aus = Australia_Manager::_instance.get(); aus && aus->firstBurger)
+                        aus->firstBurger->tutorialOn = true;
+                    hud->tutorialPanelBg->OpenPopupAustralia("点击或拖动这个到面包上。", false, false, 2, 0);
+                }
             }
             tutorialOn = false;
         }
-        const std::string* cooking = picture_of(Doneness::Cooking);
-        const std::string* done = picture_of(Doneness::Perfect);
+        const std::string* cooking = picture_of(Doneness::Cooking, isUS);
+        const std::string* done = picture_of(Doneness::Perfect, isUS);
         if (myRenderer && cooking && done && myRenderer->picture_name() == *cooking) {
             myRenderer->set_picture(*done);
             if (tikkiCompletelyBaked) tikkiCompletelyBaked->play();
             report_feel(game_object(), ItemEvent::Ready);
         }
     } else if (heatingTimer > burningTimer && !isBurnt && !TutorialPanel::popupPanelActive) {
-        if (const std::string* burnt = picture_of(Doneness::Burnt); burnt && myRenderer)
+        if (const std::string* burnt = picture_of(Doneness::Burnt, isUS); burnt && myRenderer)
             myRenderer->set_picture(*burnt);
         isBurnt = true;
         report_feel(game_object(), ItemEvent::Burnt);
@@ -123,10 +165,16 @@ void MakeTikki::on_touch_down() {
         if (!readyToPick) return;
         if (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()) return;
     }
-    if (US_Manager* us = US_Manager::_instance.get()) {
-        us->AllClickedBoolsReset();
-        us->clickedTikkiDestinationFunction = this;
-        us->clickedTikki = true;
+    if (isUS) {
+        if (US_Manager* us = US_Manager::_instance.get()) {
+            us->AllClickedBoolsReset();
+            us->clickedTikkiDestinationFunction = this;
+            us->clickedTikki = true;
+        }
+    } else if (Australia_Manager* aus = Australia_Manager::_instance.get()) {
+        aus->AllClickedBoolsReset();
+        aus->clickedTikkiDestinationFunction = this;
+        aus->clickedTikki = true;
     }
     iAmSelected = isPicked = canMove = true;
     myTouchPos = finger_world();
@@ -209,16 +257,12 @@ void MakeTikki::ClickedDestination() {
 }
 
 void MakeTikki::ThrowAway() {
-    if (US_Manager* us = US_Manager::_instance.get(); us && us->dustbin)
-        glide_item(game_object(), us->dustbin->position());
+    if (GameObject* bin = grill_stand(isUS).dustbin) glide_item(game_object(), bin->position());
     readyToPick = isBurnt = false;
     if (myGrill) myGrill->available = true;
     game_object().set_position(myOriginalPos);
     game_object().set_active(false);
-    if (US_Manager* us = US_Manager::_instance.get()) {
-        if (us->grillsFilledCount > 0) --us->grillsFilledCount;
-        us->clickedTikki = false;
-    }
+    left_the_grill(isUS);
     ChargeForDustbin(*this, kBurntPenalty);
 }
 
@@ -229,12 +273,18 @@ void MakeTikki::PutOnBun() {
         return;
     }
     glide_item(game_object(), availableHotDog->game_object().position());
-    US_Manager* us = US_Manager::_instance.get();
+    US_Manager* us = isUS ? US_Manager::_instance.get() : nullptr;
     if (tutorialPick) {
         if (UIManager* hud = UIManager::_instance.get(); hud && hud->tutorialPanelBg) {
-            if (us && us->firstHotDog) us->firstHotDog->tutorialOn = true;
             hud->tutorialPanelBg->game_object().set_active(true);
-            hud->tutorialPanelBg->OpenPopup("点击或拖动到客户", false, false, 3, 0);
+            if (isUS) {
+                if (us && us->firstHotDog) us->firstHotDog->tutorialOn = true;
+                hud->tutorialPanelBg->OpenPopup("点击或拖动到客户", false, false, 3, 0);
+            } else {
+                if (Australia_Manager* aus = Australia_Manager::_instance.get(); aus && aus->firstBurger)
+                    aus->firstBurger->tutorialOn = true;
+                hud->tutorialPanelBg->OpenPopupAustralia("点击或拖动汉堡给顾客", false, false, 3, 0);
+            }
         }
         tutorialPick = false;
     }
@@ -246,6 +296,10 @@ void MakeTikki::PutOnBun() {
     game_object().set_position(myOriginalPos);
     game_object().set_active(false);
 
+    if (!isUS) {
+        OntoBurger(bun);
+        return;
+    }
     if (HotDog* hotDog = bun.game_object().get<HotDog>()) {
         hotDog->tikki = true;
         hotDog->myType = hotDog->yellowSauce ? LevelManager::Orders::HOTDOG_YELLOW
@@ -261,9 +315,27 @@ void MakeTikki::PutOnBun() {
         const std::size_t picture = perfect ? 2 : 1;
         if (p < us->hotdogOnPlates.size() && us->hotdogOnPlates[p] && picture < us->hotDogVariations.size())
             us->hotdogOnPlates[p]->set_picture(us->hotDogVariations[picture]);
-        if (us->grillsFilledCount > 0) --us->grillsFilledCount;
-        us->clickedTikki = false;
     }
+    left_the_grill(isUS);
+}
+
+void MakeTikki::OntoBurger(Availability& bun) {
+    // The patty shows on the burger as it left the grill: perfect, or still cooking.
+    const bool perfect = heatingTimer > perfectTimer;
+    if (Burger* burger = bun.game_object().get<Burger>()) {
+        burger->tikki = true;
+        burger->myType = burger_kind(burger->tomato, burger->onion, burger->cabbage);
+        burger->Restack();
+        if (perfect) burger->perfect = true;
+        if (SpriteRenderer* layer = burger->myTikki.get()) {
+            layer->game_object().set_active(true);
+            if (const std::string* pic = picture_of(perfect ? Doneness::Perfect : Doneness::Cooking, false))
+                layer->set_picture(*pic);
+        }
+    }
+    LevelSoundManager::play(&LevelSoundManager::bttn_click);
+    report_feel(bun.game_object(), ItemEvent::Changed);
+    left_the_grill(false);
 }
 
 void MakeTikki::Deactivedustbin() { HideDustbinPenalty(); }

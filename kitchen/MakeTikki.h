@@ -1,5 +1,5 @@
 #pragma once
-// A piece of meat on a grill place: the US stand's sausage (and later the burger stand's patty).
+// A piece of meat on a grill place: the US stand's sausage or the burger stand's patty (`isUS`).
 // It heats on its own, turns perfect after `perfectTimer` seconds and burns after `burningTimer`;
 // the player moves it onto an empty bun, or a burnt one into the dustbin.
 #include <span>
@@ -63,6 +63,7 @@ private:
     Task ReturnHome();
     void ThrowAway();
     void PutOnBun();
+    void OntoBurger(Availability& bun);
     Vec3 finger_world() const;
 };
 

@@ -15,6 +15,8 @@
 #include "kitchen/US_Manager.h"
 #include "kitchen/italy/Italy_Manager.h"
 #include "kitchen/italy/Pizza.h"
+#include "kitchen/aus/Australia_Manager.h"
+#include "kitchen/aus/Burger.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -76,6 +78,10 @@ void ObjectMotion::on_touch_down() {
             us->AllClickedBoolsReset();
             us->clickedItemDestinationFunction = this;
             us->clickedCoke = true;
+        } else if (Australia_Manager* aus = Australia_Manager::_instance.get()) {
+            aus->AllClickedBoolsReset();
+            aus->clickedItemDestinationFunction = this;
+            aus->clickedCoke = true;
         }
         iAmSelected = canMove = true;
     } else if (is_noodle_stand_kind()) {
@@ -87,6 +93,14 @@ void ObjectMotion::on_touch_down() {
             us->AllClickedBoolsReset();
             us->clickedItemDestinationFunction = this;
             (isRedSauce ? us->clickedRedSauce : us->clickedYellowSauce) = true;
+            iAmSelected = true;
+        }
+        if (Australia_Manager* aus = Australia_Manager::_instance.get();
+            aus && (isTomato || isOnion || isCabbage || isFries)) {
+            aus->AllClickedBoolsReset();
+            aus->clickedItemDestinationFunction = this;
+            (isTomato ? aus->clickedTomato : isOnion ? aus->clickedOnion : isCabbage ? aus->clickedCabbage
+                                                                                     : aus->cickedFries) = true;
             iAmSelected = true;
         }
         // The cupcake is dragged only: nothing is selected.
@@ -156,8 +170,15 @@ void ObjectMotion::on_overlap(BoxCollider& other) {
         if (customer && customer->holds(myType)) reachedDestination = true;
     } else if (is_noodle_stand_kind()) {
         NoodleStandOverlap(other);
+    } else if (isTomato || isOnion || isCabbage) {
+        if (!contains(o.name, "burger")) return;
+        Burger* burger = o.get<Burger>();
+        if (!burger || burger->orderBurger) return;
+        otherObject = &o;
+        availableBurger = burger;
+        if (!(isTomato ? burger->tomato : isOnion ? burger->onion : burger->cabbage)) reachedDestination = true;
     }
-    // The pizza and burger kinds find their targets once their stands are built.
+    // The pizza kinds find their targets once their stand is built.
 }
 
 void ObjectMotion::on_overlap_end(BoxCollider& other) {
@@ -239,7 +260,14 @@ void ObjectMotion::ClickedDestination() {
         PizzaNonVegReachedDestination();
     else if (isCheese)
         CheeseReachedDestination();
-    // The burger and fries deliveries come with their stand.
+    else if (isTomato)
+        TomatoReachedDestination();
+    else if (isOnion)
+        OnionReachedDestination();
+    else if (isCabbage)
+        CabbageReachedDestination();
+    else if (isFries)
+        FriesReachedDestination();
 }
 
 void ObjectMotion::CokeReachedDestination() {
@@ -257,6 +285,8 @@ void ObjectMotion::CokeReachedDestination() {
     CountAchievement(engine(), Statistic::Cokes);
     if (us && us->cokesFilled > 0) --us->cokesFilled;
     if (italy && italy->cokesFilled > 0 && myParentHolder && !myParentHolder->available) --italy->cokesFilled;
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    if (aus && aus->cokesFilled > 0) --aus->cokesFilled;
     if (myParentHolder) myParentHolder->available = true;
 
     Serving item;
@@ -264,10 +294,12 @@ void ObjectMotion::CokeReachedDestination() {
     item.patienceBack = kCokePatienceBack;
     item.price = us ? us->cokePrice : 0;
     if (italy) item.price = italy->cokePrice + (isChilled ? kChilledCokeExtra : 0);
+    if (aus) item.price = aus->cokePrice;
     item.perfectIfShouldBe = true;
     customer->Serve(item);
     if (us) us->clickedCoke = false;
     if (italy) italy->clickedCoke = italy->clickedChilledCoke = false;
+    if (aus) aus->clickedCoke = false;
 
     game_object().set_position(myOriginalPos);
     game_object().set_active(false);

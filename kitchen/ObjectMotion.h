@@ -91,6 +91,12 @@ public:
     bool PizzaTakesMe() const;
     // The Italy stand: a touched coke, topping or cheese becomes its pending item.
     void SelectOnItalyStand();
+    void TomatoReachedDestination();
+    void OnionReachedDestination();
+    void CabbageReachedDestination();
+    void FriesReachedDestination();
+    // Stores and returns the burger's kind from its toppings.
+    Orders DefineBurgerType(Burger& myBurger);
 
 private:
     Task ReturnHome(bool showSelection);
@@ -101,6 +107,7 @@ private:
     // The noodle stand's touch: false when the touch takes nothing (`canMove` is then false).
     bool NoodleStandTouchDown();
     void NoodleStandOverlap(BoxCollider& other);
+    void ToppingReachedDestination(bool Burger::*has, Ref<GameObject> Burger::*layer);
     Vec3 finger_world() const;
     BoxCollider* collider() const;
 };

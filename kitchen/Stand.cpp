@@ -1,6 +1,7 @@
 #include "kitchen/Stand.h"
 
 #include "kitchen/US_Manager.h"
+#include "kitchen/aus/Australia_Manager.h"
 #include "kitchen/china/China_Manager.h"
 #include "kitchen/italy/Italy_Manager.h"
 
@@ -21,13 +22,15 @@ bool current_stand_tutorial_end() {
 
 // The one place that lists the countries: each stand's guided-start flag outlives its scene.
 bool any_stand_tutorial_end() {
-    return US_Manager::tutorialEnd || China_Manager::tutorialEnd || Italy_Manager::tutorialEnd;
+    return US_Manager::tutorialEnd || China_Manager::tutorialEnd || Italy_Manager::tutorialEnd ||
+           Australia_Manager::tutorialEnd;
 }
 
 void clear_stand_tutorial_ends() {
     US_Manager::tutorialEnd = false;
     China_Manager::tutorialEnd = false;
     Italy_Manager::tutorialEnd = false;
+    Australia_Manager::tutorialEnd = false;
 }
 
 void reset_stands_shared() {
@@ -35,6 +38,7 @@ void reset_stands_shared() {
     US_Manager::reset_shared();
     China_Manager::reset_shared();
     Italy_Manager::reset_shared();
+    Australia_Manager::reset_shared();
 }
 
 }  // namespace sk

@@ -84,7 +84,8 @@ bool place4_on_right() { return L::kCustomerPlaces[4].x > L::kCustomerPlaces[0].
 
 Vec3 on_side(bool right, Vec3 a, Vec3 b) { return (a.x > b.x) == right ? a : b; }
 
-Customer& build_customer(Engine& e, GameObject& parent, int number, int look, float patience, Vec3 start) {
+Customer& build_customer(Engine& e, GameObject& parent, int number, int look, float patience, Vec3 start,
+                         const StandCustomerLinks& links) {
     GameObject& root = child(e, "customer_" + std::to_string(number), parent, {});
     root.set_position(start);
     Customer& c = root.add<Customer>();
@@ -141,22 +142,25 @@ Customer& build_customer(Engine& e, GameObject& parent, int number, int look, fl
     c.orderPanelTween = &grow;
     board.set_active(false);
 
-    GameObject& plate = child(e, "plate", board, L::kBoardEatableOffset);
-    picture(plate, P::kBoardPlate, L::kBoardEatableSize, O::kBoardIcon);
+    const bool threePlaces = !links.friesPicture.empty();
+    GameObject& plate = child(e, "plate", board, threePlaces ? L::kBoardEatableOffset3 : L::kBoardEatableOffset);
+    picture(plate, P::kBoardPlate, threePlaces ? L::kBoardEatableSize3 : L::kBoardEatableSize, O::kBoardIcon);
     c.eatableOrderTween = &shrink_tween(plate);
     c.plateOfEatableOrder = &plate;
     GameObject& food = child(e, "food", plate, {0, 0.04f, 0});
-    c.eatableOrder = &picture(food, P::kBoardHotDogs[0], L::kBoardEatableSize * 0.9f, O::kBoardIcon + 1);
+    c.eatableOrder = &picture(food, P::kBoardHotDogs[0], threePlaces ? L::kBoardFoodSize3 : L::kBoardEatableSize * 0.9f,
+                              O::kBoardIcon + 1);
     plate.set_active(false);
 
-    GameObject& drink = child(e, "drink", board, L::kBoardDrinkOffset);
-    picture(drink, P::kBoardCoke, L::kBoardDrinkSize, O::kBoardIcon);
+    GameObject& drink = child(e, "drink", board, threePlaces ? L::kBoardDrinkOffset3 : L::kBoardDrinkOffset);
+    picture(drink, links.drinkPicture.empty() ? P::kBoardCoke : links.drinkPicture, L::kBoardDrinkSize, O::kBoardIcon);
     c.drinkableOrderTween = &shrink_tween(drink);
     c.drinkingOrder = &drink;
     drink.set_active(false);
 
-    // The US day sells no fries; the place is kept so every board has the same three places.
-    GameObject& friesPlace = child(e, "fries", board, L::kBoardDrinkOffset);
+    // A day without fries keeps the place hidden, so every board has the same three places.
+    GameObject& friesPlace = child(e, "fries", board, threePlaces ? L::kBoardFriesOffset3 : L::kBoardDrinkOffset);
+    if (threePlaces) picture(friesPlace, links.friesPicture, L::kBoardFriesSize, O::kBoardIcon);
     c.friesTween = &shrink_tween(friesPlace);
     c.fries = &friesPlace;
     friesPlace.set_active(false);
@@ -274,7 +278,7 @@ StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, cons
         const int look = n % P::kCustomerLooks;
         const float waiting =
             patienceFactor * (patience.empty() ? 60.0f : patience[static_cast<std::size_t>(look) % patience.size()]);
-        Customer& c = build_customer(e, people, n, look, waiting, start);
+        Customer& c = build_customer(e, people, n, look, waiting, start, links);
         handler.customerPool.emplace_back(&c);
         out.customers.push_back(&c);
     }

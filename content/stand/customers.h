@@ -4,6 +4,7 @@
 // bar), the five coin piles with their labels and sparkles, and the thief.
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/BalanceData.h"
@@ -21,6 +22,9 @@ class Thief;
 struct StandCustomerLinks {
     Label* timerText = nullptr;     // the HUD's day clock label
     GameObject* uiCoins = nullptr;  // the HUD's coin icon, where collected piles fly
+    // A stand that sells fries shows them on the board between the food and the drink; empty
+    // pictures keep the US board (no fries, the US coke).
+    std::string_view friesPicture{}, drinkPicture{};
 };
 
 struct StandCustomers {

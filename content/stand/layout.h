@@ -81,6 +81,13 @@ inline constexpr Vec3 kBoardEatableOffset{-0.36f, 0.12f, 0};  // relative to the
 inline constexpr Vec2 kBoardEatableSize{1.15f, 0.69f};
 inline constexpr Vec3 kBoardDrinkOffset{0.6f, 0.1f, 0};
 inline constexpr Vec2 kBoardDrinkSize{0.42f, 0.8f};
+// A board with three places (food, fries, drink): the food moves left to make room.
+inline constexpr Vec3 kBoardEatableOffset3{-0.45f, 0.1f, 0};
+inline constexpr Vec2 kBoardEatableSize3{1.05f, 0.6f};
+inline constexpr Vec2 kBoardFoodSize3{1.0f, 0.83f};
+inline constexpr Vec3 kBoardFriesOffset3{0.3f, 0.08f, 0};
+inline constexpr Vec2 kBoardFriesSize{0.45f, 0.55f};
+inline constexpr Vec3 kBoardDrinkOffset3{0.75f, 0.1f, 0};
 inline constexpr Vec3 kPatienceBarOffset{0, -0.42f, 0};  // relative to the board
 inline constexpr Vec2 kPatienceBarSize{1.6f, 0.16f};
 

@@ -117,6 +117,8 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
     targets += "]";
     const std::string us = R"("US": {"cokePrice": 6, "lessBakedHotdog": 10, "perfectHotDog": 15, "customerInterval": 4,
         "customerWaitingTimes": [50, 50, 50, 50, 50, 50], "coinIncreaseSpeed": 300})";
+    const std::string aus = R"("Aus": {"cokePrice": 6, "friesPrice": 8, "lessBakedBurger": 12, "perfectBurger": 18,
+        "customerInterval": 4, "customerWaitingTimes": [60, 60, 60, 60, 60, 60]})";
     auto china = [](const std::string& extra) {
         return R"("China": {"soupPrice": 12, "lessBakedNoodlesPrice": 10, "perfectNoodlesPrice": 16, "customerInterval": 5,
             "customerWaitingTimes": [60, 60, 60, 60, 60, 60])" + extra + "}";
@@ -125,7 +127,7 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
         "customerWaitingTimes": [65, 65, 65, 65, 65, 65], "levelIntervals": [6, 5, 4, 3, 3, 3, 3, 3, 3, 2]})";
     write("{\"targets\": " + targets + ", " + us + ", " +
           china(R"(, "levelIntervals": [4, 4, 3, 3, 3, 3, 3, 3, 3, 2.5], "levelPatience": [1, 1, 1, 1, 1, 1, 1, 1, 1, 0.8])") +
-          ", " + italy + "}");
+          ", " + italy + ", " + aus + "}");
     const BalanceData d = load_balance(path.string());
     EXPECT_FLOAT_EQ(d.china.interval_at(11), 4);
     EXPECT_FLOAT_EQ(d.china.interval_at(13), 3);
@@ -143,7 +145,7 @@ TEST_F(BalanceFile, EachLevelOfACountryMayHaveItsOwnDayValues) {
             "customerWaitingTimes": [60, 60, 60, 60, 60, 60]})", "'China.perfectNoodlesPrice'"},
     };
     for (const auto& c : bad) {
-        write("{\"targets\": " + targets + ", " + us + ", " + c[0] + ", " + italy + "}");
+        write("{\"targets\": " + targets + ", " + us + ", " + c[0] + ", " + italy + ", " + aus + "}");
         try {
             load_balance(path.string());
             ADD_FAILURE() << "accepted: " << c[0];

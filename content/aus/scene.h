@@ -1,0 +1,19 @@
+#pragma once
+// The Australia burger day, "AustraliaScene" (scene 4): the street, the customers, the stand, the
+// HUD, the level state with the day targets and the level's sound bank, wired to one another.
+#include "core/BalanceData.h"
+
+namespace sk {
+
+class Engine;
+
+inline constexpr int kAusSceneNumber = 4;
+inline constexpr const char* kAusSceneName = "AustraliaScene";
+
+// Builds the scene into the engine; `balance` gives the targets, prices and patience.
+void build_aus_scene(Engine& e, const BalanceData& balance);
+
+// Registers "AustraliaScene" as scene 4 with its own copy of `balance`.
+void register_aus_scene(Engine& e, BalanceData balance);
+
+}  // namespace sk

@@ -1,0 +1,438 @@
+#include "content/aus/stand.h"
+
+#include <string>
+
+#include "content/aus/layout.h"
+#include "content/canvas.h"
+#include "kitchen/Availability.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/MakeTikki.h"
+#include "kitchen/ObjectMotion.h"
+#include "kitchen/OnClickObject.h"
+#include "kitchen/aus/Australia_Manager.h"
+#include "kitchen/aus/Burger.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/ref.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace L = aus_layout;
+namespace O = aus_layout::order;
+namespace P = aus_layout::pic;
+
+namespace {
+
+using Orders = LevelManager::Orders;
+
+constexpr Rgba kFaded{1, 1, 1, 0.5f};  // places the stand cannot use yet
+constexpr float kSelectionGrow = 1.25f;
+
+std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
+
+SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order) {
+    SpriteRenderer& s = o.add<SpriteRenderer>(name);
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                   int order) {
+    GameObject& o = e.create(std::move(name), &parent);
+    o.set_position(world);
+    picture(o, pic, size, order);
+    return o;
+}
+
+// A layer drawn over its item at a local offset, hidden until the item has it.
+SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local, std::string_view pic, Vec2 size,
+                      int order) {
+    GameObject& o = e.create(std::move(name), &item);
+    o.set_local_position(local);
+    SpriteRenderer& s = picture(o, pic, size, order);
+    o.set_active(false);
+    return s;
+}
+
+BoxCollider& touch_box(GameObject& o, Vec2 size) {
+    BoxCollider& b = o.add<BoxCollider>();
+    b.size = size;
+    return b;
+}
+
+GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
+    GameObject& ring = e.create("Selection", &item);
+    picture(ring, P::kSelection, itemSize * kSelectionGrow, O::kItem - 1);
+    ring.set_active(false);
+    return ring;
+}
+
+ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
+    GameObject& o = e.create(std::move(name), &parent);
+    ParticleEmitter& p = o.add<ParticleEmitter>();
+    p.set_picture(pic);
+    p.color = color;
+    p.order = O::kEffect;
+    return p;
+}
+
+// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
+class RiseWhileShown final : public Component {
+public:
+    float speed = 0.35f;  // world units a second
+    void update() override {
+        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
+    }
+};
+
+Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
+    AudioSource& s = o.add<AudioSource>(clip);
+    s.volume = volume;
+    return &s;
+}
+
+// Every item answers a pick with a soft pop and a refused touch or drop with a low "hm".
+ItemFeel& add_feel(GameObject& item, bool popOnShow) {
+    ItemFeel& f = item.add<ItemFeel>();
+    f.popOnShow = popOnShow;
+    f.pickedSound = sound(item, "pop", 0.6f);
+    f.refusedSound = sound(item, "grunt", 0.45f);
+    return f;
+}
+
+OnClickObject& on_touch(GameObject& o, std::function<void()> action) {
+    OnClickObject& c = o.add<OnClickObject>();
+    c.onClick.push_back(std::move(action));
+    return c;
+}
+
+void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
+    for (int g = 0; g < L::kGrills; ++g) {
+        const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
+        GameObject& grill = sprite(e, numbered("Grill", g), root, at, P::kGrill, L::kGrillSize, O::kStation);
+        aus.grills.emplace_back(&grill);
+        if (g >= 1) {
+            grill.set_active(false);  // the stand shows the grills its equipment level pays for
+            // A locked grill stands on the stand switched off, its padlock on the lid.
+            GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
+            GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
+            idle.get<SpriteRenderer>()->color = kFaded;
+            aus.grillLocks.emplace_back(&lock);
+        }
+    }
+    for (int k = 0; k < L::kGrillPlaces; ++k) {
+        const Vec3 at = L::kGrillPlacePos[static_cast<std::size_t>(k)];
+        GameObject& grill = *aus.grills[static_cast<std::size_t>(k / 2)];
+        GameObject& place =
+            sprite(e, numbered("GrillPlace", k), grill, at, P::kGrillPlace, L::kGrillPlaceSize, O::kStation + 1);
+        Availability& free = place.add<Availability>();
+        free.myPositionInArray = k;
+        aus.grillPlaces.emplace_back(&free);
+
+        GameObject& patty = sprite(e, numbered("Patty", k), root, at, P::kPatties[0], L::kPattySize, O::kItem);
+        touch_box(patty, L::kPattyTouchSize);
+        MakeTikki& tikki = patty.add<MakeTikki>();
+        tikki.myGrill = &free;
+        tikki.mySelection = &selection_ring(e, patty, L::kPattySize);
+        ParticleEmitter& smoke = effect(e, "Smoke", patty, P::kSmoke, {0.35f, 0.32f, 0.3f, 0.9f});
+        smoke.rate = 6;
+        smoke.loop = true;
+        smoke.gravity = 1.5f;
+        smoke.speed = 0.8f;
+        smoke.spread_degrees = 40;
+        smoke.size = 0.3f;
+        smoke.game_object().set_active(false);
+        tikki.mySmoke = &smoke;
+        ParticleEmitter& baked = effect(e, "Baked", patty, P::kSparkle, {1, 0.9f, 0.4f, 1});
+        baked.burst = 10;
+        baked.speed = 1.5f;
+        baked.gravity = 0;
+        tikki.tikkiCompletelyBaked = &baked;
+        ItemFeel& feel = add_feel(patty, true);
+        feel.shownSound = sound(patty, "cooking_Tikki", 0.45f);
+        feel.readySound = sound(patty, "happy", 0.5f);
+        feel.burntSound = sound(patty, "sausage_burn", 0.6f);
+        patty.set_active(false);
+        aus.grillTikkis.emplace_back(patty.get<SpriteRenderer>());
+    }
+}
+
+void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
+    for (int k = 0; k < L::kPlates; ++k) {
+        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
+        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
+        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
+        Availability& plateFree = plate.add<Availability>();
+        plateFree.myPositionInArray = k;
+        aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
+        if (k >= 2)
+            aus.burgerPlateLocks.emplace_back(
+                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+
+        // The bun's name carries "burger": patties and toppings find it by that word. Its layers
+        // stack from the bottom bun up to the lid, each drawn over the one below.
+        GameObject& bun = sprite(e, numbered("burger", k), root, at + L::kBurgerOnPlateOffset, P::kBunBottom,
+                                 L::kBurgerSize, O::kItem);
+        touch_box(bun, L::kBurgerTouchSize);
+        Availability& bunFree = bun.add<Availability>();
+        bunFree.myPositionInArray = k;
+        Burger& burger = bun.add<Burger>();
+        burger.myPlate = &plateFree;
+        burger.mySelection = &selection_ring(e, bun, L::kBurgerSize);
+        ItemFeel& bunFeel = add_feel(bun, true);
+        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
+        bunFeel.PrepareGlide();
+        SpriteRenderer& patty =
+            layer(e, "Patty", bun, L::kPattyOnBurgerOffset, P::kPatties[2], L::kPattyOnBurgerSize, O::kItem + 1);
+        burger.myTikki = &patty;
+        SpriteRenderer& cabbage = layer(e, "Cabbage", bun, {}, P::kCabbageLayer, L::kBurgerSize, O::kItem + 2);
+        SpriteRenderer& tomato = layer(e, "Tomato", bun, {}, P::kTomatoLayer, L::kBurgerSize, O::kItem + 3);
+        SpriteRenderer& onion = layer(e, "Onion", bun, {}, P::kOnionLayer, L::kBurgerSize, O::kItem + 4);
+        for (SpriteRenderer* topping : {&cabbage, &tomato, &onion})
+            topping->game_object().add<ItemFeel>().shownSound = sound(topping->game_object(), "pop", 0.6f);
+        burger.myCabbage = &cabbage.game_object();
+        burger.myTomato = &tomato.game_object();
+        burger.myOnion = &onion.game_object();
+        GameObject& lid = e.create("Lid", &bun);
+        picture(lid, P::kBunTop, L::kBurgerSize, O::kItem + 5);
+        burger.lid = &lid;
+        burger.layerHome = {L::kPattyOnBurgerOffset, Vec3{}, Vec3{}, Vec3{}};
+        burger.layerThickness = L::kBurgerLayerThickness;
+        burger.Restack();  // an empty bun: the lid rests on the bottom
+        GameObject& error = e.create("Error", &bun);
+        picture(error, P::kError, {0.6f, 0.6f}, O::kItem + 6);
+        error.set_active(false);
+        burger.error = &error;
+        bun.set_active(false);
+        aus.burgerOnPlates.emplace_back(bun.get<SpriteRenderer>());
+        aus.burgerTikkiOnPlates.emplace_back(&patty);
+        aus.burgerCabbageOnPlates.emplace_back(&cabbage);
+        aus.burgerTomatoOnPlates.emplace_back(&tomato);
+        aus.burgerOnionOnPlates.emplace_back(&onion);
+    }
+}
+
+// A bottle or pack standing on a ring of the counter; the stand shows it when it fills the place.
+ObjectMotion& placed_item(Engine& e, GameObject& root, std::string_view base, int k, Vec3 at, std::string_view placePic,
+                          Vec2 placeSize, Vec3 onPlace, std::string_view pic, Vec2 size, Vec2 touch,
+                          Availability*& freeOut) {
+    GameObject& place = sprite(e, numbered(std::string(base) + "Place", k), root, at, placePic, placeSize, O::kStation);
+    Availability& free = place.add<Availability>();
+    free.myPositionInArray = k;
+    freeOut = &free;
+    GameObject& item = sprite(e, numbered(base, k), root, at + onPlace, pic, size, O::kItem);
+    touch_box(item, touch);
+    ObjectMotion& motion = item.add<ObjectMotion>();
+    motion.myParentHolder = &free;
+    motion.mySelection = &selection_ring(e, item, size);
+    add_feel(item, true).PrepareGlide();
+    item.set_active(false);
+    return motion;
+}
+
+void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
+    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
+    for (int k = 0; k < L::kCokePlaces; ++k) {
+        Availability* free = nullptr;
+        ObjectMotion& coke = placed_item(e, root, "Coke", k, L::kCokePlacePos[static_cast<std::size_t>(k)], P::kCokePlace,
+                                         L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
+                                         L::kCokeTouchSize, free);
+        coke.isCoke = true;
+        coke.myType = Orders::AUS_COKE;
+        aus.cokePlaces.emplace_back(free);
+        aus.cokeBottles.emplace_back(coke.game_object().get<SpriteRenderer>());
+    }
+}
+
+// The fryer, its clusters and its packs; hiding the station (level 31) takes them all away.
+void build_fries(Engine& e, GameObject& root, Australia_Manager& aus) {
+    GameObject& station = e.create("FriesStation", &root);
+    aus.friesAdd = &station;
+    GameObject& fryer = sprite(e, "Fryer", station, L::kFryerPos, P::kFryers[0], L::kFryerSize, O::kStation);
+    touch_box(fryer, L::kFryerSize);
+    aus.fryer = fryer.get<SpriteRenderer>();
+    for (auto p : P::kFryers) aus.fryerVariations.emplace_back(p);
+    for (int c = 0; c < 3; ++c) {
+        GameObject& cluster = sprite(e, numbered("FriesCluster", c), fryer, L::kFriesClusterPos[static_cast<std::size_t>(c)],
+                                     P::kFriesCluster, L::kFriesClusterSize, O::kStation + 1);
+        cluster.set_active(false);
+        aus.friesCluster.emplace_back(&cluster);
+    }
+    sprite(e, "FriesTray", station, L::kFriesTrayPos, P::kFriesTray, L::kFriesTraySize, O::kTableTop);
+    for (int k = 0; k < L::kFriesPlaces; ++k) {
+        Availability* free = nullptr;
+        ObjectMotion& fries = placed_item(e, station, "Fries", k, L::kFriesPlacePos[static_cast<std::size_t>(k)],
+                                          P::kFriesPlace, L::kFriesPlaceSize, L::kFriesOnPlaceOffset, P::kFriesPack,
+                                          L::kFriesPackSize, L::kFriesPackSize, free);
+        fries.isFries = true;
+        fries.myType = Orders::FRIES;
+        aus.friesPlaces.emplace_back(free);
+        aus.friesPack.emplace_back(fries.game_object().get<SpriteRenderer>());
+    }
+}
+
+// A topping bowl on its tray: hiding the tray (early levels) takes the bowl away too.
+ObjectMotion& build_topping(Engine& e, GameObject& root, int which, Ref<GameObject>& stockOut) {
+    static constexpr std::array<const char*, 3> kNames{"Tomato", "Onion", "Cabbage"};
+    const Vec3 at = L::kToppingPos[static_cast<std::size_t>(which)];
+    GameObject& stock = sprite(e, std::string(kNames[static_cast<std::size_t>(which)]) + "Stock", root,
+                               at + L::kToppingStockOffset, P::kToppingStock, L::kToppingStockSize, O::kStation);
+    stockOut = &stock;
+    GameObject& bowl = sprite(e, kNames[static_cast<std::size_t>(which)], stock, at,
+                              P::kBowls[static_cast<std::size_t>(which)], L::kBowlSize, O::kItem);
+    touch_box(bowl, L::kBowlSize);
+    ObjectMotion& topping = bowl.add<ObjectMotion>();
+    topping.isTomato = which == 0;
+    topping.isOnion = which == 1;
+    topping.isCabbage = which == 2;
+    topping.myType = Orders::NONE;
+    topping.mySelection = &selection_ring(e, bowl, L::kBowlSize);
+    add_feel(bowl, false);
+    return topping;
+}
+
+// A stock box refills one place per touch. It bumps when it gives something, and says "hm" when
+// the player asks a full stand for more (while the guide holds the stand, it stays quiet).
+void stock_box(GameObject& box, Australia_Manager& aus, std::int32_t Australia_Manager::*filled,
+               std::int32_t Australia_Manager::*total, void (Australia_Manager::*refill)()) {
+    ItemFeel& feel = add_feel(box, false);
+    feel.pickedSound.reset();
+    on_touch(box, [stand = Ref<Australia_Manager>(&aus), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
+        if (!stand) return;
+        const std::int32_t before = stand.get()->*filled;
+        (stand.get()->*refill)();
+        if (!feel) return;
+        if (stand.get()->*filled > before)
+            feel->Report(ItemEvent::Changed);
+        else if (Australia_Manager::tutorialEnd && !TutorialPanel::popupPanelActive && before >= stand.get()->*total)
+            feel->Report(ItemEvent::Refused);
+    });
+}
+
+void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
+    GameObject& buns = sprite(e, "BunBox", root, L::kBunBoxPos, P::kBunBox, L::kBunBoxSize, O::kStation);
+    touch_box(buns, L::kBunBoxSize);
+    stock_box(buns, aus, &Australia_Manager::platesFilledCount, &Australia_Manager::totalPlatesAvailable,
+              &Australia_Manager::AddBurgerBuns);
+    GameObject& patties = sprite(e, "PattyBox", root, L::kPattyBoxPos, P::kPattyBox, L::kPattyBoxSize, O::kStation);
+    touch_box(patties, L::kPattyBoxSize);
+    stock_box(patties, aus, &Australia_Manager::grillsFilledCount, &Australia_Manager::totalGrillsAvailable,
+              &Australia_Manager::AddMoreTikki);
+    GameObject& crate = sprite(e, "CokeCrate", root, L::kCokeCratePos, P::kCokeCrate, L::kCokeCrateSize, O::kStation);
+    touch_box(crate, L::kCokeCrateSize);
+    stock_box(crate, aus, &Australia_Manager::cokesFilled, &Australia_Manager::totalCokesAvailable,
+              &Australia_Manager::AddCokeBottles);
+    GameObject& fryer = aus.fryer->game_object();
+    stock_box(fryer, aus, &Australia_Manager::friesFilled, &Australia_Manager::totalFriesAvailable,
+              &Australia_Manager::AddFries);
+}
+
+void build_dustbin(Engine& e, GameObject& root, Australia_Manager& aus, AusStand& out) {
+    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
+    touch_box(bin, L::kDustbinSize);
+    on_touch(bin, [stand = Ref<Australia_Manager>(&aus)] {
+        if (stand) stand->OnClickDustbn();
+    });
+    aus.dustbin = &bin;
+    out.dustbin = &bin;
+
+    GameObject& text = e.create("DustbinText", &root);
+    text.set_position(L::kDustbinPos + L::kDustbinPenaltyOffset);
+    WorldText& label = text.add<WorldText>();
+    label.set_text("-10");
+    label.height = 0.55f;
+    label.color = rgb(0xFF7A66);
+    label.order = O::kEffect + 1;
+    GameObject& plate = e.create("Plate", &text);
+    picture(plate, P::kAmountPlate, L::kDustbinPenaltyPlateSize, O::kEffect);
+    text.add<RiseWhileShown>();
+    text.set_active(false);
+    out.dustbinTextParent = &text;
+    out.dustbinText = &label;
+    out.dustbinTextInitialPosition = text.position();
+}
+
+void build_specials(Engine& e, GameObject& root, Australia_Manager& aus) {
+    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
+        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
+        touch_box(o, size);
+        o.set_active(false);  // the stand shows the items the player owns
+        return &o;
+    };
+    aus.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
+    aus.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
+    aus.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
+    aus.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+}
+
+}  // namespace
+
+AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
+    AusStand out;
+    GameObject& root = e.create("Stand");
+    out.root = &root;
+    Australia_Manager& aus = root.add<Australia_Manager>();
+    out.manager = &aus;
+    aus.cokePrice = balance.aus.cokePrice;
+    aus.lessBakedBurger = balance.aus.lessBakedBurger;
+    aus.perfectBurger = balance.aus.perfectBurger;
+    aus.friesPrice = balance.aus.friesPrice;
+    for (auto p : P::kPatties) aus.burgerTikkiVariations.emplace_back(p);
+    for (auto p : P::kBoardBurgers) aus.burgerOrderVariations.emplace_back(p);
+
+    GameObject& cover =
+        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
+    aus.tableCover = cover.get<SpriteRenderer>();
+    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
+    aus.tableTop = top.get<SpriteRenderer>();
+
+    build_grills(e, root, aus);
+    build_plates(e, root, aus);
+    build_cokes(e, root, aus);
+    build_fries(e, root, aus);
+    aus.tomato = &build_topping(e, root, 0, aus.tomatoAdd);
+    aus.onion = &build_topping(e, root, 1, aus.onionAdd);
+    aus.cabbage = &build_topping(e, root, 2, aus.cabbageAdd);
+    build_boxes(e, root, aus);
+
+    GameObject& cake = sprite(e, "Cupcake", root, L::kCupcakePos, P::kCupcake, L::kCupcakeSize, O::kItem);
+    touch_box(cake, L::kCupcakeSize);
+    ObjectMotion& cupcake = cake.add<ObjectMotion>();
+    cupcake.isCupCake = true;
+    cupcake.myType = Orders::NONE;
+    cupcake.mySelection = &selection_ring(e, cake, L::kCupcakeSize);
+    cupcake.newCupcakeCame = &effect(e, "NewCupcake", cake, P::kSparkle, {1, 0.8f, 0.9f, 1});
+    add_feel(cake, false);
+    aus.cupCake = &cupcake;
+
+    build_dustbin(e, root, aus, out);
+    build_specials(e, root, aus);
+
+    // The welcome hangs on a sign on the front of the table top, where no order board covers it.
+    GameObject& hint = e.create("StartingText", &root);
+    hint.set_position(L::kStartingTextPos);
+    WorldText& hintText = hint.add<WorldText>();
+    hintText.set_text("欢迎来到汉堡摊！");
+    hintText.height = 0.5f;
+    hintText.color = rgb(0x3B1E17);  // dark on the cream sign
+    hintText.order = O::kStation + 1;
+    GameObject& sign = e.create("Sign", &hint);
+    sign.set_local_position({0, 0.02f, 0});
+    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
+    hint.set_active(false);
+    aus.starting_text = &hint;
+
+    // The guided days use the first bun, the first patty and the first pack: refills fill slot 0 first.
+    aus.firstBurger = aus.burgerOnPlates[0]->game_object().get<Burger>();
+    aus.firstTikki = aus.grillTikkis[0]->game_object().get<MakeTikki>();
+    aus.firstFries = aus.friesPack[0]->game_object().get<ObjectMotion>();
+    return out;
+}
+
+}  // namespace sk

@@ -1,0 +1,284 @@
+#include "kitchen/aus/Burger.h"
+
+#include <string>
+
+#include "core/CountAchievement.h"
+#include "core/Customer.h"
+#include "core/UIManager.h"
+#include "fx/LevelSoundManager.h"
+#include "kitchen/Availability.h"
+#include "kitchen/DayCoins.h"
+#include "kitchen/Finger.h"
+#include "kitchen/ItemFeel.h"
+#include "kitchen/MakeTikki.h"
+#include "kitchen/ObjectMotion.h"
+#include "kitchen/aus/Australia_Manager.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
+
+namespace sk {
+
+namespace {
+
+using Orders = LevelManager::Orders;
+
+// A burger glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
+constexpr float kReturnStepPerFrame = 15 * 0.02f;
+constexpr std::int32_t kToppingPrice = 10;
+constexpr float kPerfectPatienceBack = 30;
+constexpr float kPatienceBack = 20;
+constexpr Vec3 kHandsUp{0, 0.5f, 0};
+
+bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
+
+void set_active(const Ref<GameObject>& o, bool on) {
+    if (o) o->set_active(on);
+}
+
+bool holds_a_burger(const Customer& c) {
+    if (!c.orderPlaced) return false;
+    for (const auto o : c.myOrder)
+        if (LevelManager::name_of(o).find("BURGER") != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+Orders burger_kind(bool tomato, bool onion, bool cabbage) {
+    if (tomato && onion && cabbage) return Orders::BURGER_COMPLETE;
+    if (tomato && onion) return Orders::BURGER_TOMATO_ONION;
+    if (tomato && cabbage) return Orders::BURGER_TOMATO_CABBAGE;
+    if (onion && cabbage) return Orders::BURGER_ONION_CABBAGE;
+    if (tomato) return Orders::BURGER_TOMATO;
+    if (onion) return Orders::BURGER_ONION;
+    if (cabbage) return Orders::BURGER_CABBAGE;
+    return Orders::BURGER;
+}
+
+std::span<const InvokeBinding> Burger::invoke_table() const {
+    static constexpr InvokeBinding table[] = {SK_INVOKABLE(Burger, Deactivedustbin)};
+    return table;
+}
+
+void Burger::start() {
+    myLocalScale = game_object().local_scale();
+    myOriginalPos = game_object().position();
+    if (!orderBurger)
+        if (const BoxCollider* box = game_object().get<BoxCollider>()) colliderSize = {box->size.x, box->size.y, 1};
+}
+
+void Burger::on_disable() {
+    reachedCustomer = wrongOrderGiven = tomato = onion = cabbage = tikki = false;
+    set_active(myTomato, false);
+    set_active(myCabbage, false);
+    set_active(myOnion, false);
+    if (Availability* own = game_object().get<Availability>()) {
+        if (myTikki) myTikki->game_object().set_active(false);
+        own->available = true;
+    }
+    myType = Orders::NONE;
+    Restack();
+    game_object().set_local_scale(myLocalScale);
+    iAmSelected = false;
+    set_active(mySelection, false);
+    set_active(error, false);
+    canMove = false;
+    customer.reset();
+    otherObject.reset();
+}
+
+void Burger::on_touch_down() {
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    if (orderBurger || !aus) return;
+    if (TutorialPanel::popupPanelActive && !Australia_Manager::tutorialEnd && !tutorialOn) return;
+    aus->clickedHotDogDestinationFunction = this;
+    canMove = true;
+    myTouchPos = finger_at_depth_of(*this);
+
+    ObjectMotion* pendingItem = aus->clickedItemDestinationFunction.get();
+    const bool toppingFits = (aus->clickedTomato && !tomato) || (aus->clickedOnion && !onion) ||
+                             (aus->clickedCabbage && !cabbage);
+    if (aus->clickedTikki && !tikki) {
+        // This bun is where the pending patty goes.
+        MakeTikki* patty = aus->clickedTikkiDestinationFunction.get();
+        if (patty && !patty->isBurnt) {
+            patty->availableHotDog = game_object().get<Availability>();
+            aus->TikkiReached();
+        }
+        aus->AllClickedBoolsReset();
+        canMove = false;
+    } else if (toppingFits && pendingItem) {
+        // This bun is where the pending topping goes, patty or not.
+        pendingItem->availableBurger = this;
+        aus->ObjectReached();
+        aus->AllClickedBoolsReset();
+        canMove = false;
+    } else if (!tikki) {
+        // A bun without a patty cannot be picked up.
+        aus->clickedHotDogDestinationFunction.reset();
+        canMove = false;
+        set_active(error, true);
+        report_feel(game_object(), ItemEvent::Refused);
+    } else {
+        if (tutorialOn && aus->firstCustomer) aus->firstCustomer->tutorialOn = true;
+        aus->AllClickedBoolsReset();
+        aus->clickedBurger = true;
+        if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x / 2, colliderSize.y / 2};
+        iAmSelected = true;
+        report_feel(game_object(), ItemEvent::Picked);
+    }
+}
+
+void Burger::on_touch_drag() {
+    if (!canMove) return;
+    const Vec3 p = finger_at_depth_of(*this);
+    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
+}
+
+void Burger::on_touch_up() {
+    set_active(error, false);
+    if (canMove) {
+        if (reachedCustomer) {
+            ClickedDestination();
+        } else {
+            if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
+                report_feel(game_object(), ItemEvent::Refused);
+            MoveToPosition();
+        }
+        canMove = false;
+    }
+    if (!orderBurger)
+        if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
+}
+
+void Burger::on_overlap(BoxCollider& other) {
+    if (orderBurger) return;
+    GameObject& o = other.game_object();
+    if (contains(o.name, "customer")) {
+        Customer* c = o.get<Customer>();
+        if (!c) return;
+        otherObject = &o;
+        customer = c;
+        if (c->holds(myType)) {
+            reachedCustomer = true;
+            wrongOrderGiven = false;
+        } else if (!reachedCustomer && c->iHaveAMultipleTypeOrder != Orders::NONE) {
+            reachedCustomer = true;
+            wrongOrderGiven = true;
+        }
+    } else if (contains(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
+        wrongOrderGiven = false;
+        otherObject = &o;
+        reachedCustomer = true;
+    }
+}
+
+void Burger::on_overlap_end(BoxCollider& other) {
+    const std::string& name = other.game_object().name;
+    if (contains(name, "customer") || contains(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
+}
+
+void Burger::MoveToPosition() {
+    if (game_object().active_in_hierarchy()) start_task(ReturnHome());
+}
+
+Task Burger::ReturnHome() {
+    float d = (myOriginalPos - game_object().position()).length();
+    while (d > 0.1f) {
+        const Vec3 here = game_object().position();
+        game_object().set_position(kReturnStepPerFrame >= d ? myOriginalPos
+                                                            : lerp(here, myOriginalPos, kReturnStepPerFrame / d));
+        d = (myOriginalPos - game_object().position()).length();
+        co_await next_frame();
+    }
+    if (iAmSelected) set_active(mySelection, true);
+    game_object().set_position(myOriginalPos);
+}
+
+void Burger::ClickedDestination() {
+    const bool toDustbin = otherObject && contains(otherObject->name, "dustbin");
+    // Nobody takes a bun without a patty, and a customer who has left or wants no burger takes
+    // nothing: the burger goes home as it is.
+    if (!tikki || (!toDustbin && (!customer || !holds_a_burger(*customer)))) {
+        report_feel(game_object(), ItemEvent::Refused);
+        MoveToPosition();
+        return;
+    }
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kHandsUp);
+    if (aus) {
+        if (aus->platesFilledCount > 0) --aus->platesFilledCount;
+        aus->clickedBurger = false;
+        if (aus->clickedHotDogDestinationFunction.get() == this) aus->clickedHotDogDestinationFunction.reset();
+    }
+    if (myPlate) myPlate->available = true;
+    if (toDustbin)
+        ThrowAway();
+    else
+        ServeCustomer();
+    // Hiding frees the bun's own slot and clears it.
+    game_object().set_position(myOriginalPos);
+    game_object().set_active(false);
+}
+
+void Burger::ThrowAway() {
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    UIManager* hud = UIManager::_instance.get();
+    const std::int32_t price = aus ? (perfect ? aus->perfectBurger : aus->lessBakedBurger) : 0;
+    LevelSoundManager::play(&LevelSoundManager::dustbin);
+    const std::int32_t left = TakeDayCoins(price);
+    // The penalty text only shows while some coins are left after it.
+    if (hud && left > 0 && hud->dustbin_textparent) {
+        hud->dustbin_textparent->set_active(true);
+        if (hud->dustbin_text) hud->dustbin_text->set_text("-" + std::to_string(price));
+        invoke("Deactivedustbin", 1.0);
+    }
+}
+
+void Burger::ServeCustomer() {
+    Australia_Manager* aus = Australia_Manager::_instance.get();
+    UIManager* hud = UIManager::_instance.get();
+    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    CountAchievement(engine(), Statistic::Burgers);
+    if (tutorialOn) {
+        tutorialOn = false;
+        if (hud && hud->tutorialPanelBg) {
+            hud->tutorialPanelBg->game_object().set_active(true);
+            hud->tutorialPanelBg->OpenPopupAustralia("把烤焦的烤肉放进垃圾箱!", false, false, 7, 1);
+        }
+    }
+    Serving item;
+    item.kind = myType;
+    item.takesFamilyEntry = true;
+    item.patienceBack = perfect ? kPerfectPatienceBack : kPatienceBack;
+    item.price = aus ? (perfect ? aus->perfectBurger : aus->lessBakedBurger) : 0;
+    item.extras = kToppingPrice * toppings();
+    item.itemPerfect = perfect;
+    item.clearsEatableKind = true;
+    wrongOrderGiven = customer->Serve(item).wrongKind;
+}
+
+void Burger::Restack() {
+    const std::array<bool, 4> holds{tikki, cabbage, tomato, onion};
+    const std::array<GameObject*, 4> layers{myTikki ? &myTikki->game_object() : nullptr, myCabbage.get(),
+                                            myTomato.get(), myOnion.get()};
+    float drop = 0;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i]) layers[i]->set_local_position(layerHome[i] - Vec3{0, drop, 0});
+        if (!holds[i]) drop += layerThickness[i];
+    }
+    if (GameObject* top = lid.get()) top->set_local_position({0, -drop, 0});
+}
+
+void Burger::Deactivedustbin() {
+    // Back where it started too: the text rises while shown, and the next penalty starts low again.
+    UIManager* hud = UIManager::_instance.get();
+    if (!hud || !hud->dustbin_textparent) return;
+    hud->dustbin_textparent->set_active(false);
+    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
+}
+
+}  // namespace sk
