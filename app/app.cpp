@@ -13,6 +13,7 @@
 #include "app/bot_player.h"
 #include "app/input_recording.h"
 #include "app/options.h"
+#include "app/run_files.h"
 #include "app/script.h"
 #include "content/host/bridge_install.h"
 #include "content/register_content.h"
@@ -71,6 +72,12 @@ int app_main(int argc, char** argv) {
     }
     spdlog::set_level(o.headless ? spdlog::level::warn : spdlog::level::info);
 
+    // A file named by mistake (a text, a folder, a FIFO) is refused as it is, never moved aside.
+    if (!o.store.empty())
+        if (const std::string problem = named_store_problem(o.store); !problem.empty())
+            return fail_arguments(fmt::format("--store: '{}' is {}; it was left as it is", o.store, problem));
+    const std::string progress_file = store_path(o);
+
     // Every file the run reads is checked before a window opens.
     ScriptParse script;
     if (!o.script.empty()) {
@@ -78,6 +85,10 @@ int app_main(int argc, char** argv) {
         for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
         if (!script.errors.empty()) return 2;
     }
+    // ... and no file it writes may be one it reads or the progress file.
+    if (const std::string conflict = run_file_conflict(o, progress_file, o.script.empty() ? nullptr : &script.script);
+        !conflict.empty())
+        return fail_arguments(conflict);
     RecordingParse replay;
     if (!o.replay.empty()) {
         replay = load_recording(o.replay);
@@ -120,7 +131,7 @@ int app_main(int argc, char** argv) {
         return 1;
     }
     services.audio = make_audio_device(!o.headless);
-    StoreOpenResult store = open_pref_store(store_path(o), o.fresh && !o.store.empty());
+    StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
     services.store = std::move(store.store);
     if (o.clock) services.clock = std::make_unique<FixedClock>(*o.clock);
     services.seed = o.seed_given ? o.seed : (o.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));
@@ -173,6 +184,12 @@ int app_main(int argc, char** argv) {
         if (rc == 0) rc = 1;
     }
     engine.store().checkpoint();
+    // A run that leaves progress behind unsaved has failed, even when everything else went well.
+    if (engine.store().unsaved()) {
+        std::fprintf(stderr, "stallkeeper: the progress of this run could not be saved to '%s': %s\n",
+                     progress_file.c_str(), engine.store().problem().c_str());
+        rc = 1;
+    }
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #include "app/bot_view.h"
 
 #include <charconv>
+#include <limits>
 
 #include "app/object_target.h"
 #include "platform/engine.h"
@@ -74,6 +75,8 @@ std::optional<int> BotView::clock_seconds(std::string_view t) {
     const auto minutes = number(t.substr(0, colon));
     const auto seconds = number(t.substr(colon + 1));
     if (!minutes || !seconds || *minutes < 0 || *seconds < 0) return std::nullopt;
+    // A label with a long number must not overflow: such a clock is no clock the bot can read.
+    if (*minutes > (std::numeric_limits<int>::max() - *seconds) / 60) return std::nullopt;
     return *minutes * 60 + *seconds;
 }
 

@@ -3,17 +3,20 @@
 #include <fmt/format.h>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string_view>
 
+#include "app/options.h"
 #include "platform/engine.h"
 
 namespace sk {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Kind = PlatformEvent::Kind;
 
 struct KindName {
@@ -35,10 +38,16 @@ bool number(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// The last frame a run at `fps` can reach before the longest --seconds ends it.
+std::uint64_t last_reachable_frame(int fps) {
+    return static_cast<std::uint64_t>(kMaxRunSeconds) * static_cast<std::uint64_t>(fps > 0 ? fps : kMaxFps);
+}
+
 std::string parse_line(const std::vector<std::string>& w, Recording& r) {
     if (w[0] == "fps") {
-        if (w.size() != 2 || !number(w[1], r.fps) || r.fps < 1 || r.fps > 1000)
+        if (w.size() != 2 || !number(w[1], r.fps) || r.fps < 1 || r.fps > kMaxFps)
             return "fps needs a whole number from 1 to 1000";
+        if (!r.events.empty() || r.end_frame) return "fps comes before the first event";
         return {};
     }
     if (w[0] == "seed") {
@@ -50,7 +59,9 @@ std::string parse_line(const std::vector<std::string>& w, Recording& r) {
     if (w[0] == "end") {
         std::uint64_t f = 0;
         if (w.size() != 2 || !number(w[1], f)) return "end needs a frame number";
+        if (r.end_frame) return "a second end line";
         if (!r.events.empty() && f < r.events.back().frame) return "the end frame comes before the last event";
+        if (f > last_reachable_frame(r.fps)) return fmt::format("end frame {} is past what a run can reach", f);
         r.end_frame = f;
         return {};
     }
@@ -59,6 +70,7 @@ std::string parse_line(const std::vector<std::string>& w, Recording& r) {
     RecordedEvent e;
     if (!number(w[0], e.frame) || e.frame == 0) return fmt::format("'{}' is not a frame number (1 or more)", w[0]);
     if (!r.events.empty() && e.frame < r.events.back().frame) return "frames go down";
+    if (e.frame > last_reachable_frame(r.fps)) return fmt::format("frame {} is past what a run can reach", e.frame);
     const KindName* kind = nullptr;
     for (const auto& k : kKinds)
         if (w[1] == k.name) kind = &k;
@@ -76,23 +88,41 @@ RecordingParse parse_recording(const std::string& text, const std::string& name)
     RecordingParse out;
     std::istringstream in(text);
     std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
+    int n = 0;
+    const auto fail = [&](const std::string& reason) {
+        out.error = fmt::format("{}:{}: {}", name, n, reason);
+        return out;
+    };
+    if (!std::getline(in, line)) {
+        n = 1;
+        return fail("the recording is empty");
+    }
+    n = 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line != kRecordingHeader)
+        return fail(fmt::format("not a recording: the first line must be '{}'", kRecordingHeader));
+    while (std::getline(in, line)) {
+        ++n;
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty() || w[0].starts_with('#')) continue;
-        if (std::string e = parse_line(w, out.recording); !e.empty()) {
-            out.error = fmt::format("{}:{}: {}", name, n, e);
-            return out;
-        }
+        if (std::string e = parse_line(w, out.recording); !e.empty()) return fail(e);
     }
+    if (!out.recording.end_frame) return fail("no end line: the recording was cut short");
     return out;
 }
 
 RecordingParse load_recording(const std::string& path) {
+    RecordingParse r;
+    std::error_code ec;
+    // A folder reads as nothing and a FIFO may never end: only a file is a recording.
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        r.error = fmt::format("{}: not a file", path);
+        return r;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        RecordingParse r;
         r.error = fmt::format("{}: cannot read the recording", path);
         return r;
     }
@@ -102,7 +132,7 @@ RecordingParse load_recording(const std::string& path) {
 }
 
 void InputRecorder::begin(Engine& engine, int fps, std::uint64_t seed) {
-    out_ << "# stallkeeper input recording: FRAME KIND X Y (design pixels)\n"
+    out_ << kRecordingHeader << "\n# input recording: FRAME KIND X Y (design pixels)\n"
          << "fps " << fps << "\nseed " << seed << "\n";
     out_.flush();
     engine.event_observer = [this, &engine](const PlatformEvent& e) { write(engine.time().frame, e); };

@@ -2,15 +2,20 @@
 // Input recordings: the pointer and back events a run received, with the frame that handled
 // each, as text lines a replay feeds back at the same frames.
 //
+//   stallkeeper-recording 1   the first line: the format and its version
 //   # comment
 //   fps 120            the frame rate of the recorded run
 //   seed 7             its random seed
 //   12 down 960 540    FRAME KIND X Y; KIND is down, move, up or back; X Y in design pixels
-//   end 480            the last frame of the recorded run
+//   end 480            the last frame of the recorded run; required, so a cut file is refused
+//
+// No frame may lie past what a run can reach (the longest --seconds at the recorded frame
+// rate, or at the highest one when none is recorded).
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/backend.h"
@@ -30,6 +35,9 @@ struct Recording {
     std::vector<RecordedEvent> events;  // frames never go down
     std::optional<std::uint64_t> end_frame;
 };
+
+// The first line of every recording.
+inline constexpr std::string_view kRecordingHeader = "stallkeeper-recording 1";
 
 struct RecordingParse {
     Recording recording;

@@ -22,7 +22,7 @@ bool parse_int(const std::string& s, long long lo, long long hi, long long& out)
 bool parse_seconds(const std::string& s, double& out) {
     double v = 0;
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !(v >= 0) || v > 1e7) return false;
+    if (ec != std::errc() || p != s.data() + s.size() || !(v >= 0) || v > kMaxRunSeconds) return false;
     out = v;
     return true;
 }
@@ -105,10 +105,7 @@ const std::vector<Spec>& specs() {
              return std::string();
          }},
         {"--store", "PATH", "the progress file (default: the per-user data folder)",
-         [](Options& o, const std::string& v) {
-             o.store = v;
-             return std::string();
-         }},
+         file_option("--store", &Options::store)},
         {"--fresh", nullptr, "start with empty progress (with --store: empties that file; without: keeps nothing)",
          [](Options& o, const std::string&) {
              o.fresh = true;
@@ -259,8 +256,6 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         r.error = "--level and --scene both choose where the run starts: give one of them";
     else if (o.autoplay && (!o.script.empty() || !o.replay.empty()))
         r.error = "--autoplay plays by itself: it cannot share the pointer with --script or --replay";
-    else if (!o.record.empty() && o.record == o.replay)
-        r.error = fmt::format("--record would overwrite the file --replay reads ('{}')", o.record);
     return r;
 }
 

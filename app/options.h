@@ -10,6 +10,10 @@
 
 namespace sk {
 
+// The limits of --fps and --seconds, which bound how far a run can go.
+inline constexpr int kMaxFps = 1000;
+inline constexpr double kMaxRunSeconds = 1e7;
+
 struct Options {
     bool headless = false;
     int fps = 120;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/LevelManager.h"
-#include "core/progress/EncryptionHandler64.h"
+#include "core/progress/ScrambledCounter.h"
 #include "core/progress/ScrambledCounterKeys.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
@@ -34,8 +34,8 @@ json store_members(const PrefStore& store) {
             entry["raw"] = e.int_value;
         else
             entry["raw"] = e.text_value;
-        if (is_scrambled_counter_key(e.key))
-            entry["decoded"] = EncryptionHandler64::Decrypt(e.is_int ? std::to_string(e.int_value) : e.text_value);
+        // The value the game plays with, as the counter reads it.
+        if (is_scrambled_counter_key(e.key)) entry["decoded"] = get_counter(store, e.key);
         out[e.key] = std::move(entry);
     }
     return out;

@@ -1,7 +1,9 @@
 #include "core/BalanceData.h"
 
 #include <fmt/format.h>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/LevelManager.h"
@@ -46,10 +48,16 @@ public:
         return *node;
     }
 
-    std::int32_t integer(const std::string& key, std::int64_t lo, std::int64_t hi) const {
-        const auto& v = at(key);
+    // A whole number that fits 64 bits; a larger one fails as out of range.
+    std::int64_t whole(const std::string& key, const nlohmann::json& v) const {
         if (!v.is_number_integer()) fail(key, fmt::format("must be a whole number, got {}", v.dump()));
-        const auto n = v.get<std::int64_t>();
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+            fail(key, fmt::format("is out of range, got {}", v.dump()));
+        return v.get<std::int64_t>();
+    }
+
+    std::int32_t integer(const std::string& key, std::int64_t lo, std::int64_t hi) const {
+        const auto n = whole(key, at(key));
         if (n < lo || n > hi) fail(key, fmt::format("must be from {} to {}, got {}", lo, hi, n));
         return static_cast<std::int32_t>(n);
     }
@@ -84,8 +92,7 @@ public:
         std::vector<std::int32_t> out;
         for (std::size_t i = 0; i < v.size(); ++i) {
             const std::string item = fmt::format("{}[{}]", key, i);
-            if (!v[i].is_number_integer()) fail(item, fmt::format("must be a whole number, got {}", v[i].dump()));
-            const auto n = v[i].get<std::int64_t>();
+            const auto n = whole(item, v[i]);
             if (n < lo || n > hi) fail(item, fmt::format("must be from {} to {}, got {}", lo, hi, n));
             out.push_back(static_cast<std::int32_t>(n));
         }
@@ -111,6 +118,58 @@ void read_days(const Reader& r, const std::string& country, StandDays& days) {
     }
 }
 
+// Follows the parser through the file, so a value it cannot take (a number past what a double
+// holds, such as 1e999) is reported under the key it was given for.
+class KeyTracker {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+            frames_.push_back({false, {}, 0});
+            break;
+        case Event::array_start:
+            frames_.push_back({true, {}, 0});
+            break;
+        case Event::key:
+            if (!frames_.empty() && parsed.is_string()) frames_.back().key = parsed.get<std::string>();
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            if (!frames_.empty()) frames_.pop_back();
+            next_item();
+            break;
+        case Event::value:
+            next_item();
+            break;
+        }
+        return true;
+    }
+
+    // The key being read, as the checks name keys ("US.customerWaitingTimes[2]").
+    std::string key() const {
+        std::string out;
+        for (const Frame& f : frames_) {
+            if (f.array)
+                out += fmt::format("[{}]", f.index);
+            else if (!f.key.empty())
+                out += (out.empty() ? "" : ".") + f.key;
+        }
+        return out.empty() ? std::string("(top)") : out;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::string key;
+        std::size_t index;
+    };
+    void next_item() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+    std::vector<Frame> frames_;
+};
+
 }  // namespace
 
 float StandDays::interval_at(int level) const {
@@ -127,10 +186,15 @@ BalanceData load_balance(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw BalanceError(fmt::format("{}: cannot be read", path));
     nlohmann::json root;
+    auto tracker = std::make_shared<KeyTracker>();
     try {
-        root = nlohmann::json::parse(in);
+        // The parser copies its callback; the copies share one tracker.
+        root = nlohmann::json::parse(in, [tracker](int depth, nlohmann::json::parse_event_t event,
+                                                   nlohmann::json& parsed) { return (*tracker)(depth, event, parsed); });
     } catch (const nlohmann::json::parse_error& e) {
         throw BalanceError(fmt::format("{}: not valid JSON: {}", path, e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        throw BalanceError(fmt::format("{}: key '{}': {}", path, tracker->key(), e.what()));
     }
     const Reader r(path, root);
     BalanceData d;

@@ -46,7 +46,10 @@ void AdMander::ShowReward(std::string_view functionName, std::string_view classN
         spdlog::warn("----观看奖励视频: 参数 '{}' 含有逗号, 无法传回 ({}.{})----", param, className, functionName);
         return;
     }
-    objects.emplace_back(target);
+    std::erase_if(objects, [&](const PendingReward& p) { return !p.object || p.object.get() == target; });
+    PendingReward pending{Ref<GameObject>(target), std::string(functionName), std::string(className), std::nullopt};
+    if (!param.empty()) pending.param = std::string(param);
+    objects.push_back(std::move(pending));
     const std::string request = reward_request_text(instance_id(*target), functionName, className, param);
     if (!cheating) {
         call_host("ShowReward", {request});
@@ -65,21 +68,29 @@ void AdMander::RewardCallBack(const std::string& objectName) {
     spdlog::debug("----视频奖励回调{}----", r.method);
 
     const auto id = parse_object_id(r.object_id);
-    GameObject* target = nullptr;
     // Objects destroyed while their video played can never be called back: drop them here.
-    std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
-    if (id) {
-        const auto it = std::find_if(objects.begin(), objects.end(),
-                                     [&](const Ref<GameObject>& o) { return instance_id(*o) == *id; });
-        if (it != objects.end()) target = it->get();
+    std::erase_if(objects, [](const PendingReward& p) { return !p.object; });
+    const auto asked = !id ? objects.end() : std::find_if(objects.begin(), objects.end(), [&](const PendingReward& p) {
+        return instance_id(*p.object) == *id;
+    });
+    if (asked == objects.end()) {
+        spdlog::warn("----视频奖励回调未找到对象: {} ({}.{})----", r.object_id, r.class_name, r.method);
+        return;
     }
+    // A callback grants only what its object asked for: a text naming another handler or
+    // parameter (another country's unlock, a bigger coin amount) is no answer to it.
+    if (asked->method != r.method || asked->class_name != r.class_name || asked->param != r.param) {
+        spdlog::warn("----视频奖励回调与请求不符, 未发放奖励: \"{}\"----", objectName);
+        return;
+    }
+    GameObject* target = asked->object.get();
     const RewardHandler* handler = reward_handlers().find(r.class_name, r.method);
-    Component* component = target && handler ? handler->find(*target) : nullptr;
+    Component* component = handler ? handler->find(*target) : nullptr;
     if (!component) {
         spdlog::warn("----视频奖励回调未找到对象: {} ({}.{})----", r.object_id, r.class_name, r.method);
         return;
     }
-    std::erase_if(objects, [&](const Ref<GameObject>& o) { return o.get() == target; });
+    objects.erase(asked);
     handler->call(*component, r.param);
 }
 

@@ -11,6 +11,7 @@
 #include "host/BrowserOpener.h"
 #include "host/HostSettings.h"
 #include "host/RewardHandlers.h"
+#include "host/RewardRequest.h"
 #include "host/TextListeners.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -23,8 +24,17 @@ class AdMander final : public Component {
 public:
     // Test switch: no reports reach the host and rewards are granted at once.
     bool cheating = false;
-    // Objects that asked for a rewarded video and have not been called back yet.
-    std::vector<Ref<GameObject>> objects;
+    // A rewarded video asked for and not yet answered: the reward goes only to a callback that
+    // names this object, handler class, method and parameter.
+    struct PendingReward {
+        Ref<GameObject> object;
+        std::string method;
+        std::string class_name;
+        std::optional<std::string> param;
+    };
+    // One request per object (a new one replaces what it asked before), kept until it is
+    // answered or its object is gone.
+    std::vector<PendingReward> objects;
 
     static inline Ref<AdMander> Instance;
     // The age notice is still to be shown automatically this run.

@@ -191,9 +191,14 @@ void EnvironmentPanel::PurchaseLevel(std::string_view toSetStoredKey) {
         spdlog::warn("{} gold bars cannot buy a country costing {}", held, kCountryPrice);
         return;
     }
-    MenuManager::set_golds(store, held - kCountryPrice, e.random());
+    {
+        // The price and the country in one write: a run killed between them must not take
+        // the gold bars for nothing.
+        PrefBatch purchase(store);
+        MenuManager::set_golds(store, held - kCountryPrice, e.random());
+        store.set_int(toSetStoredKey, 1);
+    }
     set_label(totalGoldText, MenuManager::golds(store));
-    store.set_int(toSetStoredKey, 1);
     ShowLocks();
     request_fade();
     MenuManager* menu = MenuManager::_instance.get();

@@ -34,6 +34,8 @@ void Belltry::ActiveBell() {
 }
 
 void Belltry::BuyBell() {
+    // Price and item in one write: a run killed between them must not take the price for nothing.
+    PrefBatch purchase(engine().store());
     if (spend_golds(engine(), bellPrice)) {
         show_golds_in_hud(engine());
         store_owned(engine(), kBellKey);
@@ -47,6 +49,7 @@ void Belltry::BuyBell() {
 
 void Belltry::BuyWhistle() {
     if (engine().scene_load_pending()) return;  // already bought: the level is restarting
+    PrefBatch purchase(engine().store());
     if (!spend_golds(engine(), whistlePrice)) {
         if (UIManager::_instance) UIManager::_instance->EarnGold();
         return;  // the offer stays open beneath the earn offer
@@ -57,6 +60,7 @@ void Belltry::BuyWhistle() {
 
 void Belltry::Buyhandcuff() {
     if (engine().scene_load_pending()) return;
+    PrefBatch purchase(engine().store());
     if (spend_coins(engine(), handcuffPrice)) {
         add_handcuff(engine());
         engine().reload_scene();

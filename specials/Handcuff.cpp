@@ -5,6 +5,7 @@
 #include "core/Thief.h"
 #include "core/UIManager.h"
 #include "kitchen/Stand.h"
+#include "platform/engine.h"
 #include "platform/ui.h"
 #include "specials/SpecialPurchase.h"
 
@@ -16,6 +17,8 @@ void Handcuff::on_enable() {
 }
 
 void Handcuff::Buyhandcuff() {
+    // Price and item in one write: a run killed between them must not take the price for nothing.
+    PrefBatch purchase(engine().store());
     if (spend_coins(engine(), handcuffPrice)) {
         const std::int32_t owned = add_handcuff(engine());
         if (Stand* stand = Stand::loaded(); owned > 0 && stand && stand->handcuff) stand->handcuff->set_active(true);

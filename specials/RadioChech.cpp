@@ -25,6 +25,8 @@ void RadioChech::on_enable() {
 }
 
 void RadioChech::BuyRadio() {
+    // Price and item in one write: a run killed between them must not take the price for nothing.
+    PrefBatch purchase(engine().store());
     if (spend_golds(engine(), radioPrice)) {
         show_golds_in_hud(engine());
         store_owned(engine(), kRadioKey);
@@ -35,6 +37,7 @@ void RadioChech::BuyRadio() {
 }
 
 void RadioChech::BuyCupcake() {
+    PrefBatch purchase(engine().store());
     if (spend_coins(engine(), cupcakePrice))
         refill_cupcakes(engine(), cupcakeRefill);
     else if (UIManager::_instance)

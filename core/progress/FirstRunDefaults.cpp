@@ -79,8 +79,13 @@ bool write_first_run_defaults(PrefStore& store, Random& random, FirstRunVariant 
     // All or nothing: "PlateUpgrade" marks the defaults as written, so a run stopped half-way
     // must not leave it behind without the rest.
     PrefBatch batch(store);
+    bool wrote = false;
     for (const Default& item : defaults) {
         if (!menu && !item.level_writes) continue;
+        // A lost marker must not cost the player what the other keys still hold (coins, gold
+        // bars, levels): only what is missing gets its first value.
+        if (store.has_key(item.key)) continue;
+        wrote = true;
         const std::int32_t value = menu ? item.menu_value : item.level_value;
         switch (item.form) {
         case Form::Counter:
@@ -94,7 +99,7 @@ bool write_first_run_defaults(PrefStore& store, Random& random, FirstRunVariant 
             break;
         }
     }
-    return true;
+    return wrote;
 }
 
 }  // namespace sk

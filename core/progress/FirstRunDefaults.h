@@ -1,6 +1,7 @@
 #pragma once
 // What a brand-new player starts with: currencies, empty progress in every country, level-0
-// equipment and the first decoration of each set. Written once, when "PlateUpgrade" is missing.
+// equipment and the first decoration of each set. Written when "PlateUpgrade" is missing, and
+// then only to the keys that are missing.
 #include "platform/random.h"
 #include "platform/store/pref_store.h"
 
@@ -11,7 +12,8 @@ namespace sk {
 enum class FirstRunVariant { Menu, LevelScene };
 
 // Writes the defaults, all in one batch, when the store lacks "PlateUpgrade"; a store holding it
-// is left untouched. Returns whether the defaults were written.
+// is left untouched, and a key that holds a value is never overwritten. Returns whether any
+// default was written.
 bool write_first_run_defaults(PrefStore& store, Random& random, FirstRunVariant variant);
 
 }  // namespace sk

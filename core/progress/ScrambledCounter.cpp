@@ -2,17 +2,25 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "core/progress/EncryptionHandler64.h"
 
 namespace sk {
 
+std::int32_t counter_value(std::int64_t decoded) {
+    // A scrambled text can stand for any 64-bit number; cutting it to 32 bits would turn a
+    // large one into a negative or unrelated count, so it holds at the ends of the range.
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(decoded, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t get_counter(const PrefStore& store, std::string_view key) {
-    // Keeping the low 32 bits is the counter's stored width (C++20 conversion is modular).
-    return static_cast<std::int32_t>(EncryptionHandler64::Decrypt(store.view_string(key)));
+    return counter_value(EncryptionHandler64::Decrypt(store.view_string(key)));
 }
 
 void set_counter(PrefStore& store, std::string_view key, std::int32_t value, Random& random) {

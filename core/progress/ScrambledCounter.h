@@ -9,8 +9,12 @@
 
 namespace sk {
 
-// The counter under `key`: the low 32 bits of the unscrambled text; 0 when missing or unreadable.
+// The counter under `key`: the unscrambled number held to 0 .. 2^31 - 1; 0 when missing or
+// unreadable.
 std::int32_t get_counter(const PrefStore& store, std::string_view key);
+
+// What a counter whose text unscrambles to `decoded` reads as.
+std::int32_t counter_value(std::int64_t decoded);
 
 // Stores `value` scrambled under `key`. Counters are never negative: a negative value would
 // come back as a large unrelated number (its sign is lost in the scrambled form), so it is

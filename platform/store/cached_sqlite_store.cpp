@@ -154,7 +154,10 @@ void CachedSqliteStore::end_batch() {
 }
 
 void CachedSqliteStore::persist(std::string_view key) {
-    if (!db_) return;
+    if (!db_) {
+        changed_ = true;
+        return;
+    }
     if (batch_depth_ > 0) {
         batch_keys_.emplace_back(key);
         // A batch whose transaction is gone must not trickle into the file key by key.

@@ -34,6 +34,7 @@ public:
     void checkpoint() override;
     bool writable() const override { return writable_; }
     const std::string& problem() const override { return problem_; }
+    bool unsaved() const override { return db_ ? !pending_.empty() : changed_; }
     void begin_batch() override;
     void end_batch() override;
 
@@ -56,6 +57,8 @@ private:
     int batch_depth_ = 0;
     bool batch_open_ = false;
     bool writable_ = true;
+    // Set once a value changes in a store that has no file to write it to.
+    bool changed_ = false;
     std::chrono::steady_clock::time_point next_retry_{};
     std::string problem_;
 };

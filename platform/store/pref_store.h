@@ -35,6 +35,9 @@ public:
     // meanwhile stay readable and are written as soon as writing works again.
     virtual bool writable() const = 0;
     virtual const std::string& problem() const = 0;
+    // True when values set this run have not reached the file (it could not be written), so
+    // ending the run now loses them. A store that lives in memory on purpose has none.
+    virtual bool unsaved() const = 0;
 
     // Sets between `begin_batch` and `end_batch` reach the file all together or not at all, so
     // a run killed half-way never leaves half of a group of keys behind. Batches may nest; the

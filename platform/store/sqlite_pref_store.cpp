@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "platform/store/cached_sqlite_store.h"
 #include "platform/store/damaged_file.h"
+#include "platform/store/progress_file_kind.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/store_messages.h"
 #include "platform/store/store_schema.h"
@@ -60,16 +59,14 @@ Connection open_connection(const std::string& path, int flags, int& code) {
 // Looks at the first bytes before SQLite does: SQLite may write to a file it opens (its log
 // and header), and a file that is not ours must be moved aside exactly as it was.
 std::optional<std::string> header_problem(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;  // missing, or unreadable: SQLite tells which
-    std::array<char, 100> header{};
-    in.read(header.data(), header.size());
-    const auto got = in.gcount();
-    if (got == 0) return std::nullopt;  // an empty file is a new store
-    if (got < static_cast<std::streamsize>(header.size())) return "too short to be a store";
-    constexpr std::string_view magic("SQLite format 3\0", 16);
-    if (std::string_view(header.data(), magic.size()) != magic) return "not a SQLite file";
-    return std::nullopt;
+    switch (const ProgressFileKind kind = progress_file_kind(path)) {
+    case ProgressFileKind::Missing:
+    case ProgressFileKind::Empty:
+    case ProgressFileKind::Store:
+        return std::nullopt;
+    default:
+        return describe_kind(kind);
+    }
 }
 
 std::string first_line(std::string text) {
@@ -90,10 +87,13 @@ Attempt open_file(const std::string& path) {
     sqlite3_busy_timeout(db.get(), 2000);
     if (sqlite3_db_readonly(db.get(), "main") == 1) return failed(nullptr, SQLITE_READONLY, "read-only file");
 
-    // Only reads until the file is known to be ours.
-    const std::string check = query_text(db.get(), "PRAGMA quick_check", code);
+    // Only reads until the file is known to be ours. The full check, not the quick one: a key
+    // changed in place breaks the key order, which only the full check sees, and a file kept
+    // with it would take later writes into a duplicate entry that loses on the next start. A
+    // progress file is a few kilobytes, so this costs next to nothing.
+    const std::string check = query_text(db.get(), "PRAGMA integrity_check", code);
     if (!succeeded(code)) return failed(db.get(), code, "cannot read");
-    if (check != "ok") return damaged(fmt::format("quick_check says: {}", first_line(check)));
+    if (check != "ok") return damaged(fmt::format("integrity_check says: {}", first_line(check)));
     const SchemaState state = inspect_schema(db.get(), code);
     if (!succeeded(code)) return failed(db.get(), code, "cannot read tables");
     if (state == SchemaState::Foreign) return damaged("the file is another program's database");
@@ -170,10 +170,21 @@ StoreOpenResult open_memory_store() {
 
 }  // namespace
 
+std::string named_store_problem(const std::string& path) {
+    if (path.empty()) return "an empty name names no file";
+    const ProgressFileKind kind = progress_file_kind(path);
+    if (kind == ProgressFileKind::NotRegular || kind == ProgressFileKind::Foreign) return describe_kind(kind);
+    return {};
+}
+
 StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
     if (path == ":memory:") return open_memory_store();
 
     const fs::path file(path);
+    if (progress_file_kind(path) == ProgressFileKind::NotRegular) {
+        spdlog::error("store {}: not a regular file, progress will not be saved", path);
+        return in_memory_only(path, {}, problem_for(SQLITE_CANTOPEN), unsaved_notice);
+    }
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {

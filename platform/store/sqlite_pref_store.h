@@ -21,4 +21,9 @@ struct StoreOpenResult {
 // empties the store (only for a file the player named). Never throws.
 StoreOpenResult open_pref_store(const std::string& path, bool fresh);
 
+// Why a path the player named cannot be their progress file (empty, a folder, a FIFO, a file
+// of another kind such as a text given by mistake), or "" when it may be one, damaged or not,
+// or does not exist yet. Such a path must be refused, not opened and not moved aside.
+std::string named_store_problem(const std::string& path);
+
 }  // namespace sk

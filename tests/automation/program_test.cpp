@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{{"--level", "41"}, "--level needs a level number from 1 to 40, got '41'"},
         BadOptions{{"--level", "3", "--scene", "TitleScene"}, "--level and --scene both choose"},
         BadOptions{{"--dump"}, "--dump needs a value (FILE)"}, BadOptions{{"--script="}, "--script needs a file name"},
-        BadOptions{{"--record", "r.txt", "--replay", "r.txt"}, "--record would overwrite the file --replay reads"},
+        BadOptions{{"--record", "r.txt", "--replay", "r.txt"}, "would overwrite the file --replay reads"},
         BadOptions{{"--headless", "--replay", "none.txt"}, "--replay: none.txt: cannot read the recording"},
         BadOptions{{"--headless", "--record", "/nonexistent-folder/r.txt"}, "--record: cannot write"}));
 
@@ -184,7 +184,8 @@ namespace {
 class StoreNoticeTest : public ProgramTest {};
 
 TEST_F(StoreNoticeTest, ADamagedSaveIsSetAsideAndThePlayerIsToldOnScreen) {
-    write("progress.db", std::string(3000, 'x'));  // not a store at all
+    // A progress file whose pages were overwritten.
+    write("progress.db", std::string("SQLite format 3\0", 16) + std::string(2984, 'x'));
     write("look.txt", "frames 2\ndump d.json\n");
     const ProgramRun r = run({"--headless", "--store", "progress.db", "--script", "look.txt"});
     ASSERT_EQ(r.exit_code, 0) << r.err;

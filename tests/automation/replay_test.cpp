@@ -51,37 +51,57 @@ TEST(Replay, ARecordedRunReplaysToTheSameDump) {
     EXPECT_EQ(engine->find("Canvas/Count")->get<Label>()->text(), "2");
 }
 
-TEST(Replay, WithoutAnEndLineTheRunEndsWithTheLastEvent) {
-    const RecordingParse parsed = parse_recording("12 down 528 648\n14 up 528 648\n", "rec.txt");
+TEST(Replay, TheRunEndsWithTheEndLineNotTheLastEvent) {
+    const RecordingParse parsed =
+        parse_recording("stallkeeper-recording 1\n12 down 528 648\n14 up 528 648\nend 20\n", "rec.txt");
     ASSERT_EQ(parsed.error, "");
     auto engine = make_probe_engine();
     Automation a;
     a.replay = &parsed.recording;
-    EXPECT_EQ(run_automated(*engine, probe_run_options(), a).frames, 14);
+    EXPECT_EQ(run_automated(*engine, probe_run_options(), a).frames, 20);
     EXPECT_EQ(engine->find("World/Crate")->get<TouchLog>()->ups, 1);
 }
 
 struct BadRecording {
     const char* text;
     const char* error;
+    bool format_line = true;  // the text follows the format line "stallkeeper-recording 1"
 };
 
 class BadRecordingLine : public ::testing::TestWithParam<BadRecording> {};
 
 TEST_P(BadRecordingLine, NamesTheLineAndTheReason) {
-    EXPECT_EQ(parse_recording(GetParam().text, "rec.txt").error, GetParam().error);
+    const std::string text = std::string(GetParam().format_line ? "stallkeeper-recording 1\n" : "") + GetParam().text;
+    EXPECT_EQ(parse_recording(text, "rec.txt").error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadRecordingLine,
-    ::testing::Values(BadRecording{"fps 0\n", "rec.txt:1: fps needs a whole number from 1 to 1000"},
-                      BadRecording{"# ok\n0 down 1 2\n", "rec.txt:2: '0' is not a frame number (1 or more)"},
-                      BadRecording{"5 down 1\n", "rec.txt:1: an event is FRAME KIND X Y (4 words), got 3"},
-                      BadRecording{"5 jump 1 2\n", "rec.txt:1: unknown event kind 'jump' (down, move, up or back)"},
-                      BadRecording{"5 down x 2\n", "rec.txt:1: 'x 2' is not a point"},
-                      BadRecording{"6 up 1 2\n5 down 1 2\n", "rec.txt:2: frames go down"},
-                      BadRecording{"6 up 1 2\nend 5\n", "rec.txt:2: the end frame comes before the last event"},
-                      BadRecording{"end 9\n9 up 1 2\n", "rec.txt:2: an event after the end line"}));
+    ::testing::Values(BadRecording{"", "rec.txt:1: the recording is empty", false},
+                      BadRecording{"fps 120\nend 9\n",
+                                   "rec.txt:1: not a recording: the first line must be 'stallkeeper-recording 1'", false},
+                      BadRecording{"fps 0\n", "rec.txt:2: fps needs a whole number from 1 to 1000"},
+                      BadRecording{"# ok\n0 down 1 2\n", "rec.txt:3: '0' is not a frame number (1 or more)"},
+                      BadRecording{"5 down 1\n", "rec.txt:2: an event is FRAME KIND X Y (4 words), got 3"},
+                      BadRecording{"5 jump 1 2\n", "rec.txt:2: unknown event kind 'jump' (down, move, up or back)"},
+                      BadRecording{"5 down x 2\n", "rec.txt:2: 'x 2' is not a point"},
+                      BadRecording{"6 up 1 2\n5 down 1 2\n", "rec.txt:3: frames go down"},
+                      BadRecording{"6 up 1 2\nend 5\n", "rec.txt:3: the end frame comes before the last event"},
+                      BadRecording{"end 9\n9 up 1 2\n", "rec.txt:3: an event after the end line"},
+                      BadRecording{"end 9\nend 9\n", "rec.txt:3: a second end line"},
+                      BadRecording{"5 down 1 2\n", "rec.txt:2: no end line: the recording was cut short"},
+                      BadRecording{"5 down 1 2\n6 up", "rec.txt:3: an event is FRAME KIND X Y (4 words), got 2"},
+                      // The longest run, --seconds 10000000, at the recorded 120 frames a second.
+                      BadRecording{"fps 120\nend 1200000001\n",
+                                   "rec.txt:3: end frame 1200000001 is past what a run can reach"},
+                      BadRecording{"99999999999 down 1 2\nend 99999999999\n",
+                                   "rec.txt:2: frame 99999999999 is past what a run can reach"},
+                      BadRecording{"5 down 1 2\nfps 60\nend 9\n", "rec.txt:3: fps comes before the first event"}));
+
+TEST(Replay, TheLongestRunIsStillAReplay) {
+    EXPECT_EQ(parse_recording("stallkeeper-recording 1\nfps 120\n1200000000 up 1 2\nend 1200000000\n", "r").error,
+              "");
+}
 
 }  // namespace
 }  // namespace sk::test

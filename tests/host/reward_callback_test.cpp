@@ -57,22 +57,22 @@ TEST_F(RewardCallback, AParameterTravelsAsTheFourthField) {
     EXPECT_EQ(coins->granted, std::vector<std::string>{"200"});
 }
 
-TEST_F(RewardCallback, HandlerAndTextMustAgreeOnTheParameter) {
-    // A no-argument handler given a parameter, and a one-argument handler given none.
-    bridge.ShowReward("DoubleRewardCallBack", "UIManager", &requester(), "");
-    callback(id + ",DoubleRewardCallBack,UIManager,extra");
+TEST_F(RewardCallback, HandlerAndRequestMustAgreeOnTheParameter) {
+    // A no-argument handler asked with a parameter, and a one-argument handler asked with none.
+    bridge.ShowReward("DoubleRewardCallBack", "UIManager", &requester(), "extra");
+    callback(last_request());
     bridge.ShowReward("GetcoinsCallback", "GoldPanel", &requester(), "");
-    callback(id + ",GetcoinsCallback,GoldPanel");
+    callback(last_request());
     EXPECT_EQ(panel->granted, 0);
     EXPECT_TRUE(coins->granted.empty());
     EXPECT_TRUE(logs.has("不接受参数"));
     EXPECT_TRUE(logs.has("需要一个参数"));
 }
 
-TEST_F(RewardCallback, TwoPendingRequestsFromOneObjectGrantOnce) {
+TEST_F(RewardCallback, TwoRequestsFromOneObjectWaitAsOneAndGrantOnce) {
     bridge.ShowReward("DoubleRewardCallBack", "UIManager", &requester(), "");
     bridge.ShowReward("DoubleRewardCallBack", "UIManager", &requester(), "");
-    EXPECT_EQ(bridge.objects.size(), 2u);
+    EXPECT_EQ(bridge.objects.size(), 1u);
     const std::string text = last_request();
     callback(text);
     EXPECT_EQ(panel->granted, 1);
@@ -105,10 +105,12 @@ TEST_F(RewardCallback, BadCallbacksGrantNothingAndNameTheId) {
         {"x" + id + ",DoubleRewardCallBack,UIManager", "未找到对象: x" + id},
         {id + "0,DoubleRewardCallBack,UIManager", "未找到对象: " + id + "0"},
         {"-1,DoubleRewardCallBack,UIManager", "未找到对象: -1"},
-        {id + ",NoSuchMethod,UIManager", "未找到对象: " + id},
-        {id + ",DoubleRewardCallBack,NoSuchClass", "未找到对象: " + id},
-        // A pair of the table whose panel this object does not carry.
-        {id + ",Buy10GoldBarsCallBack,InAppManager", "未找到对象: " + id},
+        // The object asked, but for something else: another handler, class or parameter.
+        {id + ",NoSuchMethod,UIManager", "与请求不符"},
+        {id + ",DoubleRewardCallBack,NoSuchClass", "与请求不符"},
+        {id + ",Buy10GoldBarsCallBack,InAppManager", "与请求不符"},
+        {id + ",GetcoinsCallback,GoldPanel,200", "与请求不符"},
+        {id + ",DoubleRewardCallBack,UIManager,200", "与请求不符"},
     };
     bridge.ShowReward("DoubleRewardCallBack", "UIManager", &requester(), "");
     for (const auto& c : cases) {

@@ -34,12 +34,15 @@ TEST_F(EndOfDay, TheDayEndsOnceHoweverManyEndConditionsHold) {
     EXPECT_EQ(counter("TotalScore"), 200);
     EXPECT_EQ(counter("USStars"), 1);
     EXPECT_EQ(host->count("BtnClick"), 1u);
+    EXPECT_TRUE(written_together({"USLevels", "TotalScore"}));
+    EXPECT_TRUE(written_together({"USStars4", "USStars"}));
 
     // A failed fourth day counts towards the radio offer once, however often it is reported.
     next_day();
     end_day(4, 10, 3);
     EXPECT_EQ(store().get_int("Unsuccessful"), 1);
     EXPECT_EQ(counter("TotalScore"), 210);
+    EXPECT_TRUE(written_together({"Unsuccessful", "TotalScore"}));
 }
 
 struct DayCase {

@@ -27,6 +27,7 @@
 #include "specials/AutoType.h"
 #include "specials/TutorialPanel.h"
 #include "platform/headless_services.h"
+#include "tests/store/batch_watch_store.h"
 
 namespace sk::test {
 
@@ -37,6 +38,7 @@ protected:
     HudTest() {
         reset_shared_state();
         EngineServices s = headless_services(5);
+        s.store = std::make_unique<BatchWatchStore>(std::move(s.store));
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
         s.host = std::move(scripted);
@@ -58,6 +60,10 @@ protected:
     }
 
     PrefStore& store() { return engine->store(); }
+    // Whether these keys last changed in one write (one purchase, one day's end).
+    bool written_together(std::initializer_list<std::string_view> keys) {
+        return static_cast<BatchWatchStore&>(store()).changed_together(keys);
+    }
 
     // The HUD of a US day at `level`, with the level manager's targets (by default the shipped ones).
     void build_hud(int level, std::vector<std::int32_t> targets = {}) {

@@ -35,6 +35,7 @@ TEST_F(CountryPanel, BuyingItalyTakesTwentyGoldBarsAndLeavesTheOtherLocksAlone) 
     EXPECT_EQ(golds(store()), 5);
     EXPECT_EQ(label(std::string(kPanel) + "Golds/Count"), "5");
     EXPECT_EQ(store().get_int("ItalyOpen", 0), 1);
+    EXPECT_TRUE(written_together({"Golds", "ItalyOpen"}));
     EXPECT_FALSE(locked("Italy", "Italy_lock"));
     EXPECT_TRUE(locked("China", "China_lock"));
     EXPECT_TRUE(locked("Aus", "Aus_lock"));
@@ -87,6 +88,25 @@ TEST_F(CountryPanel, ACountryOpenedByVideoReportsNoClickNameWhileADirectChoiceDo
     frames(1);
     tap(std::string(kPanel) + "ItalyCard");
     EXPECT_TRUE(reported("ItalyLevel"));
+}
+
+TEST_F(CountryPanel, ACallbackNamingAnotherCountryThanTheOneAskedOpensNothing) {
+    open_countries(0);
+    tap(std::string(kPanel) + "ItalyCard/Italy_lock/ItalyVideo");
+    const std::string request = host->calls_of("ShowReward").at(0).args.at(0);
+    std::string forged = request;
+    forged.replace(forged.find("ItalyLevelLock"), std::string("ItalyLevelLock").size(), "AustraliaLevelLock");
+    host->deliver("RewardCallBack", forged);
+    frames(2);
+    EXPECT_EQ(store().get_int("AusOpen", 0), 0);
+    EXPECT_EQ(store().get_int("ItalyOpen", 0), 0);
+    EXPECT_TRUE(locked("Aus", "Aus_lock"));
+
+    // The genuine answer still opens the country asked for.
+    host->deliver("RewardCallBack", request);
+    frames(2);
+    EXPECT_EQ(store().get_int("ItalyOpen", 0), 1);
+    EXPECT_EQ(store().get_int("AusOpen", 0), 0);
 }
 
 TEST_F(CountryPanel, AVideoForAPanelClosedMeanwhileGrantsNothing) {

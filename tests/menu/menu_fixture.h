@@ -16,6 +16,7 @@
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
 #include "platform/headless_services.h"
+#include "tests/store/batch_watch_store.h"
 
 namespace sk::test {
 
@@ -28,6 +29,7 @@ protected:
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
         EngineServices s = headless_services(5);
+        s.store = std::make_unique<BatchWatchStore>(std::move(s.store));
         s.host = std::move(scripted);
         auto fixed = std::make_unique<FixedClock>(DateTime{2027, 1, 1, 9, 0, 0});
         clock = fixed.get();
@@ -85,6 +87,10 @@ protected:
     }
     std::string label(const std::string& path) { return object(path).get<Label>()->text(); }
     PrefStore& store() { return engine->store(); }
+    // Whether these keys last changed in one write (one purchase, one day's end).
+    bool written_together(std::initializer_list<std::string_view> keys) {
+        return static_cast<BatchWatchStore&>(store()).changed_together(keys);
+    }
     // The names the menu reported to the host, in order.
     std::vector<std::string> reports() {
         std::vector<std::string> out;

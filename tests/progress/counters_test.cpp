@@ -32,13 +32,22 @@ TEST_F(CounterTest, CurrenciesRoundTripAsScrambledTextUnderTheirKeys) {
     EXPECT_EQ(get_counter(store, "OvenUpgrade"), 2);
 }
 
-TEST_F(CounterTest, CappedMiddleGroupReadsAsItsLow32Bits) {
+// A scrambled text may stand for a number past 32 bits; the game holds it at the largest count
+// rather than cutting it to a negative or unrelated one.
+TEST_F(CounterTest, NumbersPastWhatACounterHoldsReadAsTheLargestCount) {
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += EncryptionHandler64::encryptedStringCorrespondingToInt[4];
-    store.set_string("Golds", "abc-" + twenty + "-def-ghi");
-    store.set_string("TotalScore", "abc-" + twenty + "-def-ghi");
-    EXPECT_EQ(golds(store), -1'486'618'625);
-    EXPECT_EQ(totalscore(store), -1'486'618'625);
+    // 2^32 + 5: cut to 32 bits it would read as 5.
+    const std::string past_32_bits = EncryptionHandler64::Encrypt("4294967301", random);
+    // Cut to 32 bits this reads as -1294967296.
+    const std::string negative_when_cut = EncryptionHandler64::Encrypt("3000000000", random);
+    for (const std::string& text : {"abc-" + twenty + "-def-ghi", past_32_bits, negative_when_cut}) {
+        SCOPED_TRACE(text);
+        store.set_string("Golds", text);
+        store.set_string("TotalScore", text);
+        EXPECT_EQ(golds(store), 2'147'483'647);
+        EXPECT_EQ(totalscore(store), 2'147'483'647);
+    }
 }
 
 TEST_F(CounterTest, UnreadableOrMissingCountersReadAsZero) {

@@ -73,15 +73,30 @@ TEST(FirstRunDefaults, StoreHoldingPlateUpgradeIsLeftUntouched) {
     }
 }
 
-TEST(FirstRunDefaults, LostPlateUpgradeWritesEverythingAgainCurrenciesIncluded) {
+// A lost marker (a damaged file kept in part, a key removed by hand) costs the player nothing:
+// only the keys that are missing get their first value.
+TEST(FirstRunDefaults, LostPlateUpgradeFillsInOnlyWhatIsMissing) {
     auto opened = open_pref_store(":memory:", false);
     PrefStore& store = *opened.store;
     Random random(3);
     set_golds(store, 50, random);
+    set_totalscore(store, 12345, random);
+    set_counter(store, "USLevels", 7, random);
     store.set_string("US_TableCover", "US/base-flat-3");
+    store.set_int("Aus/top-shed-1", 9);
+    store.set_string("Cupcake", "unreadable");
     EXPECT_TRUE(write_first_run_defaults(store, random, FirstRunVariant::Menu));
-    EXPECT_EQ(golds(store), 1);
-    EXPECT_EQ(store.get_string("US_TableCover"), "US/base-flat-1");
+    EXPECT_EQ(golds(store), 50);
+    EXPECT_EQ(totalscore(store), 12345);
+    EXPECT_EQ(get_counter(store, "USLevels"), 7);
+    EXPECT_EQ(store.get_string("US_TableCover"), "US/base-flat-3");
+    EXPECT_EQ(store.get_int("Aus/top-shed-1"), 9);
+    EXPECT_EQ(store.get_string("Cupcake"), "unreadable") << "a value is never overwritten, readable or not";
+    // The rest, marker included, is there now.
+    EXPECT_EQ(store.entries().size(), 43u);
+    EXPECT_TRUE(looks_scrambled(store.get_string("PlateUpgrade")));
+    EXPECT_EQ(store.get_int("Upgrade2"), 1);
+    EXPECT_FALSE(write_first_run_defaults(store, random, FirstRunVariant::Menu));
 }
 
 TEST(FirstRunDefaults, SurviveReopeningTheFile) {

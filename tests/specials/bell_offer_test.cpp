@@ -77,6 +77,7 @@ TEST_F(BellOfferTest, BuyingTheBellTakesThirtyGoldBarsAndShowsItAtOnce) {
     EXPECT_EQ(ui().goldText->text(), "0");
     EXPECT_EQ(store().get_int("Bell", 0), 1);
     EXPECT_TRUE(stand().Bell->active_in_hierarchy());
+    EXPECT_TRUE(written_together({"Golds", "Bell"}));
     EXPECT_FALSE(handler().stop);
     EXPECT_FALSE(hud_shows("BellPopupPanel2"));
     EXPECT_FALSE(hud_shows("EarnGold"));

@@ -82,11 +82,13 @@ TEST_F(OffersTest, PurchasesTakeThePriceAndLeaveNothingBelowZero) {
          [](OffersTest& t) {
              EXPECT_EQ(t.store().get_int("Radio", 0), 1);
              EXPECT_EQ(t.ui().goldText->text(), "0");
+             EXPECT_TRUE(t.written_together({"Golds", "Radio"}));
          }},
         {&UIManager::Radio, "Radio", "cup_bttn", 0, 250,
          [](OffersTest& t) {
              EXPECT_EQ(t.counter("Cupcake"), 3);
              EXPECT_EQ(MenuManager::cupcakeNo, 3);
+             EXPECT_TRUE(t.written_together({"TotalScore", "Cupcake"}));
          }},
         {&UIManager::Handcuff, "Handcuff", "BuyButton", 0, 1000,
          [](OffersTest& t) {
@@ -94,6 +96,7 @@ TEST_F(OffersTest, PurchasesTakeThePriceAndLeaveNothingBelowZero) {
              EXPECT_EQ(MenuManager::handcuffNo, 1);
              EXPECT_TRUE(t.stand().handcuff->active_in_hierarchy());
              EXPECT_EQ(t.time_scale(), 1.0f);
+             EXPECT_TRUE(t.written_together({"TotalScore", "Handcuff"}));
          }},
     };
     for (const Case& c : cases) {
@@ -135,11 +138,13 @@ TEST_F(OffersTest, BuyingTheWhistleOrHandcuffsFromTheWhistleOfferRestartsTheLeve
          [](OffersTest& t) {
              EXPECT_EQ(t.store().get_int("Whistle", 0), 1);
              EXPECT_TRUE(t.stand().whistle->active_in_hierarchy());
+             EXPECT_TRUE(t.written_together({"Golds", "Whistle"}));
          }},
         {"HandcuffButton", 0, 1000,
          [](OffersTest& t) {
              EXPECT_EQ(t.counter("Handcuff"), 1);
              EXPECT_TRUE(t.stand().handcuff->active_in_hierarchy());
+             EXPECT_TRUE(t.written_together({"TotalScore", "Handcuff"}));
          }},
     };
     for (const Case& c : cases) {

@@ -23,6 +23,7 @@
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
 #include "platform/headless_services.h"
+#include "tests/store/batch_watch_store.h"
 
 namespace sk::test {
 
@@ -33,6 +34,7 @@ public:
     SpecialsTest() {
         reset_shared_state();
         EngineServices s = headless_services(3);
+        s.store = std::make_unique<BatchWatchStore>(std::move(s.store));
         auto scripted = std::make_unique<ScriptedHost>();
         host = scripted.get();
         s.host = std::move(scripted);
@@ -50,6 +52,10 @@ public:
     }
 
     PrefStore& store() { return engine->store(); }
+    // Whether these keys last changed in one write (one purchase, one day's end).
+    bool written_together(std::initializer_list<std::string_view> keys) {
+        return static_cast<BatchWatchStore&>(store()).changed_together(keys);
+    }
 
     // A player who has played before: the level start leaves the store alone.
     void returning_player() {
