@@ -85,6 +85,22 @@ const DamageCase damage_cases[] = {
          for (std::size_t i = 2 * 4096 + 8; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
          write_file(path, bytes);
      }},
+    // One byte changed inside a key: the file still reads, but the keys are out of order, so a
+    // later write of that key would land in a second entry and lose to the stale one.
+    {"store with a key renamed in place", [](const std::string& path) {
+         write_real_store(path);
+         std::string bytes = read_file(path);
+         const auto at = bytes.find("Key150");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 5] = 'z';
+         write_file(path, bytes);
+     }},
+    {"store whose first blocks were zero-filled", [](const std::string& path) {
+         write_real_store(path);
+         std::string bytes = read_file(path);
+         std::fill(bytes.begin(), bytes.begin() + 4096, '\0');
+         write_file(path, bytes);
+     }},
     {"another program's database", [](const std::string& path) {
          run_sql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
      }},

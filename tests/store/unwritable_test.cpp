@@ -20,6 +20,7 @@ using test::TempDir;
 void expect_goes_on_in_memory(PrefStore& store) {
     EXPECT_FALSE(store.writable());
     EXPECT_FALSE(store.problem().empty());
+    EXPECT_FALSE(store.unsaved()) << "nothing is lost before something changes";
     store.set_int("Golds", 5);
     store.set_string("LastLoginTime", "2024/1/2 03:04:05");
     {
@@ -31,6 +32,7 @@ void expect_goes_on_in_memory(PrefStore& store) {
     EXPECT_EQ(store.get_string("LastLoginTime"), "2024/1/2 03:04:05");
     EXPECT_EQ(store.get_int("InBatch"), 1);
     EXPECT_FALSE(store.writable());
+    EXPECT_TRUE(store.unsaved());
 }
 
 TEST(UnwritableStore, ReadOnlyFolderGivesAStoreInMemory) {
@@ -95,6 +97,8 @@ TEST(UnwritableStore, FailedWritesAreKeptAndCaughtUpWhenWritingWorksAgain) {
         auto opened = open_pref_store(path, false);
         PrefStore& store = *opened.store;
         ASSERT_TRUE(store.writable());
+        store.set_int("Written", 1);
+        EXPECT_FALSE(store.unsaved());
 
         limit.rlim_cur = 1024;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -108,11 +112,13 @@ TEST(UnwritableStore, FailedWritesAreKeptAndCaughtUpWhenWritingWorksAgain) {
         EXPECT_EQ(store.get_int("During19"), 19);
         store.checkpoint();
         EXPECT_FALSE(store.writable()) << "still failing";
+        EXPECT_TRUE(store.unsaved());
 
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &original), 0);
         store.checkpoint();
         EXPECT_TRUE(store.writable());
         EXPECT_TRUE(store.problem().empty());
+        EXPECT_FALSE(store.unsaved());
     }));
     auto reopened = open_pref_store(path, false);
     EXPECT_TRUE(reopened.set_aside_path.empty());
