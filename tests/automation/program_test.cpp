@@ -1,6 +1,7 @@
 // The stallkeeper program as a child process: scripts, dumps, recordings and replays from the
 // command line, and the exit codes and messages a caller relies on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -166,6 +167,103 @@ TEST_F(ProgramTest, TheClockOptionLetsScriptsPlayDaysOfLogins) {
     EXPECT_FALSE(shown.count(gifts + "Gift2/Locked"));
     EXPECT_TRUE(shown.count(gifts + "Gift1/HintImage"));
     EXPECT_TRUE(shown.count(gifts + "Gift3/Locked"));
+}
+
+// The progress file, and what it must never be mistaken for.
+class ProgressFileTest : public ProgramTest {
+protected:
+    ProgressFileTest() {
+        const ProgramRun made = run({"--headless", "--store", "progress.db", "--level", "1", "--seconds", "0.1"});
+        EXPECT_EQ(made.exit_code, 0) << made.err;
+        progress_ = read("progress.db");
+        EXPECT_FALSE(progress_.empty());
+    }
+    // Nothing changed the progress file and nothing was set aside beside it.
+    void expect_progress_untouched() {
+        EXPECT_TRUE(read("progress.db") == progress_) << "the progress file changed";
+        for (const auto& f : std::filesystem::directory_iterator(folder_))
+            EXPECT_EQ(f.path().filename().string().find(".damaged-"), std::string::npos) << f.path();
+    }
+    std::string progress_;
+};
+
+TEST_F(ProgressFileTest, AnOutputThatIsTheProgressFileOrTheReplayIsRefused) {
+    write("look.txt", "frames 2\ndump progress.db\n");
+    write("r.txt", "stallkeeper-recording 1\nfps 120\nend 3\n");
+    const std::string recording = read("r.txt");
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> named;  // both options, in the message
+    };
+    const Case cases[] = {
+        {{"--dump", "progress.db"}, {"--dump", "--store"}},
+        {{"--record", "progress.db-wal"}, {"--record", "--store"}},
+        {{"--screenshot", "./progress.db"}, {"--screenshot", "--store"}},
+        {{"--screenshot", "progress.db-shm"}, {"--screenshot", "--store"}},
+        {{"--script", "look.txt"}, {"--script", "look.txt:2", "--store"}},
+        {{"--record", "r.txt", "--replay", "./r.txt"}, {"--record", "--replay"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--store", "progress.db", "--seconds", "0.1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        for (const char* option : c.named) EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
+        expect_progress_untouched();
+        EXPECT_FALSE(exists("progress.db-wal") || exists("progress.db-shm"));
+        EXPECT_EQ(read("r.txt"), recording);
+    }
+}
+
+TEST_F(ProgressFileTest, AStoreThatIsNoProgressFileIsRefusedAndLeftAsItIs) {
+    write("README.md", "# Stallkeeper\nA cooking game.\n");
+    std::filesystem::create_directory(folder_ / "saves");
+    ASSERT_EQ(mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    for (const char* path : {"README.md", "saves", "pipe", ""}) {
+        SCOPED_TRACE(path);
+        const ProgramRun r = run({"--headless", "--store", path, "--level", "1", "--seconds", "0.1"});
+        EXPECT_EQ(r.exit_code, 2) << r.err;  // a FIFO opened for reading would never answer
+        EXPECT_NE(r.err.find("--store"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(read("README.md"), "# Stallkeeper\nA cooking game.\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "saves"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "pipe"));
+    expect_progress_untouched();
+
+    // A damaged progress file of ours is still set aside, and the run goes on.
+    write("zeroed.db", std::string(8192, '\0'));
+    const ProgramRun r = run({"--headless", "--store", "zeroed.db", "--seconds", "0.1"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    bool aside = false;
+    for (const auto& f : std::filesystem::directory_iterator(folder_))
+        aside |= f.path().filename().string().rfind("zeroed.db.damaged-", 0) == 0;
+    EXPECT_TRUE(aside);
+}
+
+TEST_F(ProgramTest, ARunWhoseProgressCouldNotBeSavedSaysSoAndExitsOne) {
+    write("plain-file", "x");  // no folder can be made under a file
+    const ProgramRun r = run({"--headless", "--store", "plain-file/progress.db", "--level", "1", "--seconds", "0.1"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("could not be saved to 'plain-file/progress.db'"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, AReplayThatIsNoWholeRecordingIsRefused) {
+    std::filesystem::create_directory(folder_ / "replays");
+    write("empty.txt", "");
+    write("cut.txt", "stallkeeper-recording 1\nfps 120\n12 down 1 2\n");
+    write("far.txt", "stallkeeper-recording 1\nfps 120\nend 99999999999999999\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"replays", "replays: not a file"},
+        {"empty.txt", "empty.txt:1: the recording is empty"},
+        {"cut.txt", "cut.txt:3: no end line"},
+        {"far.txt", "far.txt:3: end frame 99999999999999999 is past what a run can reach"},
+    };
+    for (const auto& [file, message] : cases) {
+        const ProgramRun r = run({"--headless", "--fresh", "--replay", file});
+        EXPECT_EQ(r.exit_code, 2) << file;
+        EXPECT_NE(r.err.find(std::string("--replay: ") + message), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(ProgramTest, HelpDocumentsTheAutomationOptions) {

@@ -5,6 +5,7 @@
 #include "automation_fixture.h"
 #include "core/LevelManager.h"
 #include "core/progress/Currency.h"
+#include "core/progress/EncryptionHandler64.h"
 #include "core/progress/ScrambledCounter.h"
 #include "menu/MenuManager.h"
 
@@ -52,6 +53,14 @@ TEST_F(StateDumpTest, ShowsEveryStoreKeyRawAndScrambledCountersDecoded) {
     EXPECT_EQ(s["ItalyFridgeDrinksUpgrade"]["decoded"], 3);
     EXPECT_EQ(s["Sound"], json({{"raw", 1}}));
     EXPECT_EQ(s["PlayerName"], json({{"raw", "Ada"}}));
+}
+
+TEST_F(StateDumpTest, ACounterPastWhatTheGameHoldsShowsTheValueTheGamePlaysWith) {
+    PrefStore& store = engine->store();
+    store.set_string("TotalScore", EncryptionHandler64::Encrypt("3000000000", engine->random()));
+    const json s = state_dump(*engine)["store"];
+    EXPECT_EQ(s["TotalScore"]["decoded"], 2147483647);
+    EXPECT_EQ(s["TotalScore"]["decoded"], MenuManager::totalscore(store));
 }
 
 TEST_F(StateDumpTest, ListsShownLabelsAndEveryObjectInTreeOrder) {

@@ -38,6 +38,9 @@ TEST(BotReadingTest, ClockTexts) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"02:00", 120}, {"01:05", 65}, {"00:09", 9}, {"00:00", 0}, {"1:x", std::nullopt},
         {"abc", std::nullopt}, {"", std::nullopt}, {"-1:00", std::nullopt},
+        // Numbers a clock cannot show, however long, read as no clock.
+        {"99999999:00", std::nullopt}, {"35791394:07", 2147483647}, {"35791394:08", std::nullopt},
+        {"1:99999999999999999999", std::nullopt}, {"99999999999999999999:1", std::nullopt},
     };
     for (const auto& [text, seconds] : cases) EXPECT_EQ(BotView::clock_seconds(text), seconds) << text;
 }

@@ -96,6 +96,16 @@ TEST_F(BalanceFile, ABadFileNamesTheFileTheKeyAndTheProblem) {
         {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": -1, "lessBakedHotdog": 8, "perfectHotDog": 12}})",
          "'US.cokePrice'", "from 0"},
         {"{ not json", "", "not valid JSON"},
+        // Numbers past what the game can hold, where they are read and where they are parsed.
+        {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": 1e999, "lessBakedHotdog": 8, "perfectHotDog": 12}})",
+         "'US.cokePrice'", "number overflow"},
+        {R"({"targets": [100, -1e999], )" + us + "}", "'targets[1]'", "number overflow"},
+        {"{\"targets\": " + ok_targets +
+             R"(, "US": {"cokePrice": 18446744073709551615, "lessBakedHotdog": 8, "perfectHotDog": 12}})",
+         "'US.cokePrice'", "out of range"},
+        {"{\"targets\": " + ok_targets + R"(, "US": {"cokePrice": 5, "lessBakedHotdog": 10, "perfectHotDog": 12,
+             "customerInterval": 1e308, "customerWaitingTimes": [9,9,9,9,9,9], "coinIncreaseSpeed": 300}})",
+         "'US.customerInterval'", "from 0.5"},
     };
     for (const auto& c : cases) {
         write(c[0]);
