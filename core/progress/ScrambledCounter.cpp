@@ -11,6 +11,7 @@
 #include "core/progress/EncryptionHandler64.h"
 
 namespace sk {
+namespace {
 
 std::int32_t counter_value(std::int64_t decoded) {
     // A scrambled text can stand for any 64-bit number; cutting it to 32 bits would turn a
@@ -18,6 +19,8 @@ std::int32_t counter_value(std::int64_t decoded) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(decoded, 0, std::numeric_limits<std::int32_t>::max()));
 }
+
+}  // namespace
 
 std::int32_t get_counter(const PrefStore& store, std::string_view key) {
     return counter_value(EncryptionHandler64::Decrypt(store.view_string(key)));

@@ -13,9 +13,6 @@ namespace sk {
 // unreadable.
 std::int32_t get_counter(const PrefStore& store, std::string_view key);
 
-// What a counter whose text unscrambles to `decoded` reads as.
-std::int32_t counter_value(std::int64_t decoded);
-
 // Stores `value` scrambled under `key`. Counters are never negative: a negative value would
 // come back as a large unrelated number (its sign is lost in the scrambled form), so it is
 // stored as 0.

@@ -16,7 +16,7 @@ enum class ProgressFileKind {
 
 ProgressFileKind progress_file_kind(const std::string& path);
 
-// A phrase for the log and the command line ("a folder", "not a progress file", ...).
+// A phrase for the log and the command line ("not a regular file", "empty", ...).
 std::string describe_kind(ProgressFileKind kind);
 
 }  // namespace sk::store_detail
