@@ -1,5 +1,6 @@
 // Level numbering, order kinds, the single level manager and the balance data file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,9 @@ TEST_F(EngineTest, ASecondLevelManagerRemovesItselfAndKeepsTheFirstTargets) {
 
 class BalanceFile : public ::testing::Test {
 protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "stallkeeper-balance-test.json";
+    // One file per test process: suites of other checkouts may run at the same time.
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("stallkeeper-balance-test-" + std::to_string(getpid()) + ".json");
     void write(const std::string& text) { std::ofstream(path) << text; }
     void TearDown() override { std::filesystem::remove(path); }
 };
