@@ -2,19 +2,17 @@
 # Fuzzes every input the game takes from outside (the progress file, counter texts, reward
 # callbacks, scripts, replays, the command line, the balance file) with libFuzzer, under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a clang build of its own (build/fuzz).
-# Each target starts from its seed corpus in fuzz/corpus/NAME; new inputs it finds go to
-# build/fuzz/corpus/NAME, failing inputs to build/fuzz/findings/NAME (those of an earlier run
-# move to NAME.earlier). Exits non-zero when a
-# target finds a failing input (or clang is missing).
+# Each target starts from its seed corpus in fuzz/corpus/NAME; the inputs it adds go to
+# build/fuzz/corpus/NAME and failing inputs to build/fuzz/findings/NAME (an earlier run's move
+# to NAME.earlier). Prints executions and findings per target; exits non-zero on any finding.
 #
 #   scripts/fuzz.sh [SECONDS] [NAME...]   fuzz each target SECONDS (default 60), all by default
 #
-# SK_FUZZ_PARALLEL sets how many targets run at once (default 3); SK_JOBS the build jobs (default 2).
-# A failing input replays with: build/fuzz/fuzz/fuzz_NAME build/fuzz/findings/NAME/crash-...
-# Once mended, copy it into fuzz/corpus/NAME, so the test suite keeps it.
+# SK_FUZZ_PARALLEL: targets at once (default 3); SK_JOBS: build jobs (default 2). A failing
+# input replays with build/fuzz/fuzz/fuzz_NAME FILE; once mended, copy it into fuzz/corpus/NAME.
 set -uo pipefail
 
-usage() { sed -n '2,14s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
+usage() { sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
 seconds=60
 names=()
