@@ -5,6 +5,7 @@
 
 #include "core/Coins.h"
 #include "core/CountAchievement.h"
+#include "core/progress/Currency.h"
 #include "core/CustomerHandler.h"
 #include "kitchen/Stand.h"
 #include "core/UIManager.h"
@@ -222,7 +223,7 @@ void Customer::Departure() {
     } else {
         // The thousandth customer also brings five gold bars at once, besides the reward to claim.
         if (CountAchievement(engine(), Statistic::Customers) & 0b100)
-            MenuManager::set_golds(store, MenuManager::golds(store) + 5, engine().random());
+            add_golds(store, 5, engine().random());
         set_picture(myFacialExpression, expressions[0]);
     }
 
@@ -323,8 +324,7 @@ void Customer::PayOrWalkOff() {
 
 void Customer::GoldAdd() {
     PrefStore& store = engine().store();
-    const std::int32_t golds = MenuManager::golds(store) + 1;
-    MenuManager::set_golds(store, golds, engine().random());
+    const std::int32_t golds = add_golds(store, 1, engine().random());
     if (UIManager* hud = UIManager::_instance.get(); hud && hud->goldText)
         hud->goldText->set_text(std::to_string(golds));
     LevelSoundManager::play(&LevelSoundManager::coinAdd);

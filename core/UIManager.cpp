@@ -173,7 +173,7 @@ void UIManager::OnGameOver() {
         LevelSoundManager::play(&LevelSoundManager::unsuccessful_level);
         if (gameoverHeading) gameoverHeading->set_text("今天没有达到目标，再试一次吧!");
         if (level == 4 && (!store.has_key("Radio") || MenuManager::handcuffNo <= 0)) {
-            ++Unsucces;
+            if (Unsucces < std::numeric_limits<std::int32_t>::max()) ++Unsucces;  // a damaged count stays put
             store.set_int("Unsuccessful", Unsucces);
             if (store.get_int("Unsuccessful", 0) == 2) {
                 invoke("BringRadiopopup", 1.25);
@@ -220,7 +220,7 @@ void UIManager::StoreExpertStar() {
     // A level's expert star counts once, however often it is earned again.
     if (store.has_key(levelKey)) return;
     store.set_int(levelKey, 1);
-    set_counter(store, env + "Stars", get_counter(store, env + "Stars") + 1, engine().random());
+    add_to_counter(store, env + "Stars", 1, engine().random());
 }
 
 Task UIManager::EarningsSlider() {

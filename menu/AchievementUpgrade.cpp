@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AchievementChild.h"
+#include "core/progress/Currency.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
 #include "platform/audio_source.h"
@@ -51,9 +52,9 @@ void AchievementUpgrade::Claim(std::size_t row) {
         PrefBatch batch(store);
         Random& random = engine().random();
         if (a.reward.kind == RewardKind::Coins)
-            MenuManager::set_totalscore(store, MenuManager::totalscore(store) + a.reward.amount, random);
+            add_totalscore(store, a.reward.amount, random);
         else
-            MenuManager::set_golds(store, MenuManager::golds(store) + a.reward.amount, random);
+            add_golds(store, a.reward.amount, random);
         store.set_int(a.claimed, 1);
         // Counted from the keys, so it never falls below zero or drifts from what the rows show.
         AchievementChild::check_claim = waiting_claims(store);

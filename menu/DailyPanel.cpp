@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "core/progress/Currency.h"
 #include "menu/GiftButton.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
@@ -31,7 +34,9 @@ void DailyPanel::set_lastLoginTime(const DateTime& t) {
 }
 
 std::int32_t DailyPanel::curLoginDay() {
-    _curLoginDay = engine().store().get_int(kLoginDayKey, -1);
+    // The game only ever stores -1 .. 6; anything else is damage, held to the cycle so the next
+    // day neither wraps past the largest number nor waits many days for the first gift.
+    _curLoginDay = std::clamp(engine().store().get_int(kLoginDayKey, -1), -1, kCycleDays - 1);
     return _curLoginDay;
 }
 
@@ -64,9 +69,9 @@ void DailyPanel::ClaimGift(GiftButton& gift) {
     PrefStore& store = engine().store();
     Random& random = engine().random();
     if (gift.type == GiftType::goldbar)
-        MenuManager::set_golds(store, MenuManager::golds(store) + gift.value, random);
+        add_golds(store, gift.value, random);
     else
-        MenuManager::set_totalscore(store, MenuManager::totalscore(store) + gift.value, random);
+        add_totalscore(store, gift.value, random);
     if (claimSound) claimSound->play();
 }
 
@@ -81,8 +86,10 @@ void DailyPanel::UpdateDailyData() {
     // A press on the gifts button in the very first frame comes before start(): the gifts are
     // set up first either way, so a new cycle clears every one of them.
     SetGiftButtons();
+    // The day seen, the cycle's new day and the cleared gifts reach the file together: a run
+    // stopped in between must not keep today as seen without its gift.
+    PrefBatch batch(engine().store());
     if (!CheckSameDay()) {
-        PrefBatch batch(engine().store());  // the new day and the cleared gifts together
         set_curLoginDay(curLoginDay() + 1);
         RefreshPanel();
         if (hint) hint->set_active(true);

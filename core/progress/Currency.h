@@ -14,8 +14,12 @@ inline constexpr std::string_view totalscore_key = "TotalScore";
 
 std::int32_t golds(const PrefStore& store);
 void set_golds(PrefStore& store, std::int32_t value, Random& random);
+// Adds to the gold bars, held at 0 .. 2^31 - 1; returns the new balance.
+std::int32_t add_golds(PrefStore& store, std::int32_t amount, Random& random);
 
 std::int32_t totalscore(const PrefStore& store);
 void set_totalscore(PrefStore& store, std::int32_t value, Random& random);
+// Adds to the coins, held at 0 .. 2^31 - 1; returns the new balance.
+std::int32_t add_totalscore(PrefStore& store, std::int32_t amount, Random& random);
 
 }  // namespace sk

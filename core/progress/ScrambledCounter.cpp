@@ -40,4 +40,10 @@ void set_counter(PrefStore& store, std::string_view key, std::int32_t value, Ran
     store.set_string(key, scrambled);
 }
 
+std::int32_t add_to_counter(PrefStore& store, std::string_view key, std::int32_t amount, Random& random) {
+    const std::int32_t sum = counter_value(std::int64_t{get_counter(store, key)} + amount);
+    set_counter(store, key, sum, random);
+    return sum;
+}
+
 }  // namespace sk

@@ -18,4 +18,9 @@ std::int32_t get_counter(const PrefStore& store, std::string_view key);
 // stored as 0.
 void set_counter(PrefStore& store, std::string_view key, std::int32_t value, Random& random);
 
+// Adds `amount` (negative to take away) to the counter under `key` and stores it; the sum holds
+// at 0 and at 2^31 - 1, so a counter at its largest takes a reward without wrapping. Returns the
+// stored value.
+std::int32_t add_to_counter(PrefStore& store, std::string_view key, std::int32_t amount, Random& random);
+
 }  // namespace sk
