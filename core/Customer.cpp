@@ -5,11 +5,11 @@
 
 #include "core/Coins.h"
 #include "core/CountAchievement.h"
-#include "core/progress/Currency.h"
 #include "core/CustomerHandler.h"
-#include "kitchen/Stand.h"
 #include "core/UIManager.h"
+#include "core/progress/Currency.h"
 #include "fx/LevelSoundManager.h"
+#include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -221,9 +221,10 @@ void Customer::Departure() {
     if (!myOrder.empty()) {
         Stand::noOfPerfects = 0;  // patience ran out
     } else {
-        // The thousandth customer also brings five gold bars at once, besides the reward to claim.
-        if (CountAchievement(engine(), Statistic::Customers) & 0b100)
-            add_golds(store, 5, engine().random());
+        // The thousandth customer also brings five gold bars at once, besides the reward to
+        // claim; the mark and the bars reach the file together.
+        PrefBatch served(store);
+        if (CountAchievement(engine(), Statistic::Customers) & 0b100) add_golds(store, 5, engine().random());
         set_picture(myFacialExpression, expressions[0]);
     }
 

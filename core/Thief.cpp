@@ -112,6 +112,8 @@ void Thief::on_touch_down() {
     MenuManager::handcuffNo -= 1;
     PrefStore& store = engine().store();
     UIManager* hud = UIManager::_instance.get();
+    // The pair of handcuffs spent and the thief counted reach the file together.
+    PrefBatch caught(store);
 
     CountAchievement(engine(), Statistic::Thieves);
 

@@ -81,6 +81,7 @@ TEST_F(Day, TheThiefTakesEveryPileItPassesFromPlaceFourDownAndACatchGivesItAllBa
     EXPECT_EQ(hud->totalCoins, stolen);
     EXPECT_TRUE(thief.isCaught);
     EXPECT_EQ(engine->store().get_int("ThiefCaught", 0), 1);
+    EXPECT_TRUE(written_together({"Handcuff", "ThiefCaught"}));
     tap(thief.game_object());  // caught already: no second pair, no second payment
     EXPECT_EQ(MenuManager::handcuffNo, 1);
     EXPECT_EQ(hud->totalCoins, stolen);

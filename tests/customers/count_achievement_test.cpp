@@ -30,6 +30,7 @@ TEST_F(Day, EveryCounterReachesEachOfItsAchievementsOnceAtItsThreshold) {
             EXPECT_EQ(hud->*k.hudCounter, k.thresholds[tier]) << what << ": the HUD's copy";
             EXPECT_EQ(store.get_int(k.reached[tier]), 1) << what;
             EXPECT_EQ(store.get_int("claimvalue"), ++waiting) << what;
+            EXPECT_TRUE(written_together({k.count, k.reached[tier], "claimvalue"})) << what;
             EXPECT_EQ(AchievementChild::check_claim, waiting) << what;
             EXPECT_EQ(CountAchievement(*engine, s), 0u) << what << ": once";
             EXPECT_EQ(store.get_int("claimvalue"), waiting) << what;

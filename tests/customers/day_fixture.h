@@ -22,17 +22,20 @@
 #include "kitchen/HotDog.h"
 #include "kitchen/US_Manager.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
-#include "platform/headless_services.h"
+#include "tests/store/batch_watch_store.h"
 
 namespace sk::test {
 
 inline std::unique_ptr<Engine> make_day_engine(std::uint64_t seed) {
-    return std::make_unique<Engine>(headless_services(seed));
+    EngineServices s = headless_services(seed);
+    s.store = std::make_unique<BatchWatchStore>(std::move(s.store));
+    return std::make_unique<Engine>(std::move(s));
 }
 
 class Day : public ::testing::Test {
@@ -49,6 +52,11 @@ protected:
     CustomerHandler* handler = nullptr;
 
     ~Day() override { reset_shared_state(); }
+
+    // Whether these keys last changed in one write.
+    bool written_together(std::initializer_list<std::string_view> keys) {
+        return static_cast<BatchWatchStore&>(engine->store()).changed_together(keys);
+    }
 
     // Builds the day at `level` and ends the guided start, as the banner does on levels without
     // a tutorial. Without `arrivals` the automatic arrivals are held, so a test seats whom it needs.

@@ -106,6 +106,22 @@ TEST_F(AchievementsMenu, AFiveGoldClaimCountsTheGoldLabelUpOneAFrameForFiveFrame
     EXPECT_EQ(seen, want);
 }
 
+TEST_F(AchievementsMenu, AClaimOnAFullBalanceKeepsItAtTheLargestAndIsWrittenWithItsMark) {
+    constexpr std::int32_t largest = 2'147'483'647;
+    reach("CustomerServed", 150, {"CustomerLevel1", "CustomerLevel2"});
+    set_totalscore(store(), largest - 10, engine->random());
+    set_golds(store(), largest, engine->random());
+    open_menu();
+    open_panel();
+    tap(cell("Customers", 1) + "/ClaimButton");
+    tap(cell("Customers", 2) + "/ClaimButton");
+    EXPECT_EQ(totalscore(store()), largest);
+    EXPECT_EQ(golds(store()), largest);
+    EXPECT_TRUE(written_together({"Golds", "Customer2Claimed", "claimvalue"}));
+    seconds(1);
+    EXPECT_EQ(label(std::string(kPanel) + "/Panel/Golds/Count"), std::to_string(largest));
+}
+
 TEST_F(AchievementsMenu, AfterEveryClaimNothingWaitsAndTheMarkerIsGone) {
     reach("CustomerServed", 120, {"CustomerLevel1", "CustomerLevel2"});
     reach("CokesServed", 12, {"CokeLevel1"});

@@ -147,6 +147,52 @@ TEST_F(DailyGifts, AGoldGiftOfTwoPaysTwoGoldBars) {
     EXPECT_TRUE(claimable(0)) << "earlier gifts of the cycle wait to be taken";
 }
 
+// A damaged file may hold any number as the cycle day: it neither wraps past the largest number
+// nor keeps the player waiting many days for a gift.
+TEST_F(DailyGifts, ACycleDayOutsideTheWeekStartsTheNextDayOnAGift) {
+    struct Case {
+        std::int32_t stored;
+        bool endsTheCycle;  // read as its last day: the new day clears every gift
+    };
+    const Case cases[] = {{2'147'483'647, true}, {7, true}, {-1000, false}, {-2'147'483'647 - 1, false}};
+    for (const Case& c : cases) {
+        for (int d = 1; d < 7; ++d) store().set_int("GiftClaim_" + std::to_string(d), 1);
+        last_counted("2027/1/1 12:00:00", c.stored);
+        at({2027, 1, 2, 8, 0, 0});
+        restart_menu();
+        EXPECT_EQ(day(), 0) << c.stored;
+        EXPECT_EQ(store().get_int("GiftClaim_6"), c.endsTheCycle ? 0 : 1) << c.stored;
+        open_gifts();
+        EXPECT_TRUE(claimable(0)) << c.stored;
+        EXPECT_FALSE(claimable(1)) << c.stored;
+        tap("Menu/DailyGifts/Panel/Body/CloseButton");
+    }
+}
+
+TEST_F(DailyGifts, TheDaySeenAndItsPlaceInTheCycleAreWrittenTogether) {
+    last_counted("2027/1/4 12:00:00", 3);
+    at({2027, 1, 5, 8, 0, 0});
+    open_menu();
+    EXPECT_EQ(day(), 4);
+    EXPECT_TRUE(written_together({"LastLoginTime", "CurrentLoginDay"}));
+}
+
+TEST_F(DailyGifts, AGiftOnAFullBalanceKeepsItAtTheLargest) {
+    constexpr std::int32_t largest = 2'147'483'647;
+    last_counted("2027/1/4 12:00:00", 3);
+    at({2027, 1, 5, 8, 0, 0});
+    set_golds(store(), largest - 1, engine->random());
+    set_totalscore(store(), largest, engine->random());
+    open_menu();
+    open_gifts();
+    tap(gift(4));  // two gold bars
+    tap(gift(0));  // coins
+    EXPECT_EQ(golds(store()), largest);
+    EXPECT_EQ(totalscore(store()), largest);
+    EXPECT_EQ(store().get_int("GiftClaim_4"), 1);
+    EXPECT_EQ(label("Menu/DailyGifts/Panel/Body/Coins/Count"), std::to_string(largest));
+}
+
 TEST_F(DailyGifts, ALastLoginThatIsNotADateCountsAsTheFirstRunDateAndTheMenuGoesOn) {
     for (const char* text : {"yesterday", "", "2027/2/30 10:00:00", "2027/1/1 24:00:00", "2027/1/1 09:00"}) {
         last_counted(text, 1);

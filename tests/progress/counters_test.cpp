@@ -58,6 +58,29 @@ TEST_F(CounterTest, UnreadableOrMissingCountersReadAsZero) {
     EXPECT_EQ(get_counter(store, "NeverWritten"), 0);
 }
 
+// A reward on a balance already at its largest (or read so from a damaged file) must not wrap
+// it negative; what is taken never leaves less than nothing.
+TEST_F(CounterTest, AddingHoldsAtTheEndsOfTheRange) {
+    constexpr std::int32_t largest = 2'147'483'647;
+    struct Case {
+        std::int32_t held, amount, expected;
+    };
+    const Case cases[] = {
+        {7, 5, 12}, {largest - 1, 5, largest}, {largest, 1, largest},  {largest, largest, largest},
+        {3, -5, 0}, {0, -largest - 1, 0},      {largest, -largest, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " + " + std::to_string(c.amount));
+        set_golds(store, c.held, random);
+        EXPECT_EQ(add_golds(store, c.amount, random), c.expected);
+        EXPECT_EQ(golds(store), c.expected);
+        set_counter(store, "NorthStars", c.held, random);
+        EXPECT_EQ(add_to_counter(store, "NorthStars", c.amount, random), c.expected);
+    }
+    store.set_string("TotalScore", EncryptionHandler64::Encrypt("99999999999", random));  // read as the largest
+    EXPECT_EQ(add_totalscore(store, 100, random), largest);
+}
+
 TEST_F(CounterTest, NegativeCounterIsStoredAsZeroInsteadOfAnUnrelatedNumber) {
     // Scrambled as it stands, -1000000 would come back as 999695 gold bars.
     set_golds(store, -1'000'000, random);
