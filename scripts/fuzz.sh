@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes every input the game takes from outside (the progress file, counter texts, reward
-# callbacks, scripts, replays, the command line, the balance file) with libFuzzer, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, in a clang build of its own (build/fuzz).
-# Each target starts from its seed corpus in fuzz/corpus/NAME; the inputs it adds go to
-# build/fuzz/corpus/NAME and failing inputs to build/fuzz/findings/NAME (an earlier run's move
-# to NAME.earlier). Prints executions and findings per target; exits non-zero on any finding.
+# callbacks, scripts, replays, the command line, the balance file, the stored login date)
+# with libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer, in a clang build of
+# its own (build/fuzz). Each target starts from its seed corpus in fuzz/corpus/NAME; the inputs
+# it adds go to build/fuzz/corpus/NAME and failing inputs to build/fuzz/findings/NAME (an
+# earlier run's move to NAME.earlier). Prints executions and findings per target; exits
+# non-zero on any finding.
 #
 #   scripts/fuzz.sh [SECONDS] [NAME...]   fuzz each target SECONDS (default 60), all by default
 #
@@ -12,7 +13,7 @@
 # input replays with build/fuzz/fuzz/fuzz_NAME FILE; once mended, copy it into fuzz/corpus/NAME.
 set -uo pipefail
 
-usage() { sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
+usage() { sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
 seconds=60
 names=()
@@ -35,9 +36,12 @@ jobs="${SK_JOBS:-2}"
 parallel="${SK_FUZZ_PARALLEL:-3}"
 
 mkdir -p "$build"
+# Without the call-type check of the undefined-behaviour sanitizer: clang 14 cannot emit it for
+# a coroutine that is a free function once coverage is on ("cannot represent a difference
+# across sections"). Every other check stays.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSK_SANITIZE=ON -DSK_FUZZ=ON -DSK_BUILD_TESTS=OFF -DSK_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > "$build/configure.log" 2>&1 ||
+    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize=function" > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
 if [[ ${#names[@]} -eq 0 ]]; then
     for dir in "$root"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done
