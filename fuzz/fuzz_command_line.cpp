@@ -1,5 +1,5 @@
-// The command line. Promises: no crash; options taken are within their ranges; a run whose
-// outputs would overwrite the progress file or the replay it reads is refused.
+// The command line. Promises: no crash; options taken are within their ranges (--clock a real
+// date); a run whose outputs would overwrite the progress file or the replay it reads is refused.
 //
 // Input: the arguments, separated by zero bytes.
 #include <string>
@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/run_files.h"
 #include "fuzz_support.h"
+#include "platform/date_time.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sk;
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(o.balance_seeds >= 1 && o.balance_seeds <= 10000, target, "--seeds in range");
     fuzz::expect(o.balance_upgrades >= 0 && o.balance_upgrades <= 2, target, "--upgrades in range");
     fuzz::expect(!(o.level && !o.scene.empty()), target, "one start place");
+    if (o.clock)
+        fuzz::expect(parse_date_time(format_date_time(*o.clock)) == o.clock, target, "--clock is a real date");
 
     // The files are checked in a folder of the fuzzer's own, where nothing exists yet.
     const std::string store = o.store.empty() ? fuzz::scratch_folder() + "/progress.db" : o.store;
