@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(o.balance_seeds >= 1 && o.balance_seeds <= 10000, target, "--seeds in range");
     fuzz::expect(o.balance_upgrades >= 0 && o.balance_upgrades <= 2, target, "--upgrades in range");
     fuzz::expect(!(o.level && !o.scene.empty()), target, "one start place");
-    if (o.clock)
-        fuzz::expect(parse_date_time(format_date_time(*o.clock)) == o.clock, target, "--clock is a real date");
+    if (o.clock) fuzz::expect(parse_date_time(format_date_time(*o.clock)) == o.clock, target, "--clock is a real date");
 
     // The files are checked in a folder of the fuzzer's own, where nothing exists yet.
     const std::string store = o.store.empty() ? fuzz::scratch_folder() + "/progress.db" : o.store;

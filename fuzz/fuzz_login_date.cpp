@@ -60,9 +60,7 @@ public:
         std::memcpy(&out, &v, sizeof out);
         return out;
     }
-    std::string_view rest() const {
-        return at_ < size_ ? fuzz::text_of(data_ + at_, size_ - at_) : std::string_view{};
-    }
+    std::string_view rest() const { return at_ < size_ ? fuzz::text_of(data_ + at_, size_ - at_) : std::string_view{}; }
 
 private:
     const std::uint8_t* data_;
@@ -87,8 +85,8 @@ DateTime today(Bytes& in) {
 void check_date_text(std::string_view text) {
     const auto t = parse_date_time(text);
     if (!t) return;
-    fuzz::expect(t->month >= 1 && t->month <= 12 && t->day >= 1 && t->day <= 31 && t->hour <= 23 &&
-                     t->minute <= 59 && t->second <= 59,
+    fuzz::expect(t->month >= 1 && t->month <= 12 && t->day >= 1 && t->day <= 31 && t->hour <= 23 && t->minute <= 59 &&
+                     t->second <= 59,
                  target, "a date read is a real date");
     fuzz::expect(parse_date_time(format_date_time(*t)) == t, target, "a date read writes back as itself");
 }
@@ -157,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!due) continue;
         fuzz::expect(store.get_int(DailyPanel::claim_key(i), 0) == 1, target, "a paid gift is marked");
         const std::int64_t expected = gift.type == GiftType::goldbar ? std::int64_t{golds_before} + gift.value
-                                                                       : std::int64_t{coins_before} + gift.value;
+                                                                     : std::int64_t{coins_before} + gift.value;
         const std::int32_t got = gift.type == GiftType::goldbar ? golds_after : coins_after;
         fuzz::expect(got == std::min<std::int64_t>(expected, kLargest), target,
                      "a gift pays its value once, held at the largest balance");

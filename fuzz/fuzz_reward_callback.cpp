@@ -29,10 +29,9 @@ struct Pair {
     bool takes_param;
 };
 // The last pair is a real reward the fuzzed game has no handler bound for.
-constexpr std::array<Pair, 4> pairs = {Pair{"UIManager", "DoubleRewardCallBack", false},
-                                       Pair{"GoldPanel", "GetcoinsCallback", true},
-                                       Pair{"EnvironmentPanel", "ItalyLevelLock", false},
-                                       Pair{"EnvironmentPanel", "ChinaLevelLock", false}};
+constexpr std::array<Pair, 4> pairs = {
+    Pair{"UIManager", "DoubleRewardCallBack", false}, Pair{"GoldPanel", "GetcoinsCallback", true},
+    Pair{"EnvironmentPanel", "ItalyLevelLock", false}, Pair{"EnvironmentPanel", "ChinaLevelLock", false}};
 constexpr std::array<std::string_view, 5> params = {"", "200", "2000", "1,2", "Italy"};
 
 struct Grant {
@@ -142,57 +141,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int steps = 0; program.more() && steps < 64; ++steps) {
         const std::size_t k = program.byte() % 3;
         switch (program.byte() % 6) {
-        case 0: {  // a request
-            const std::size_t pair = program.byte() % pairs.size();
-            const std::string_view param = params[program.byte() % params.size()];
-            const std::size_t before = world.host->count("ShowReward");
-            world.bridge->ShowReward(pairs[pair].method, pairs[pair].class_name, objects[k], param);
-            if (world.host->count("ShowReward") > before) {
-                std::optional<std::string> p;
-                if (!param.empty()) p = std::string(param);
-                asked[k] = Asked{pair, p, world.host->calls_of("ShowReward").back().args.front()};
+            case 0: {  // a request
+                const std::size_t pair = program.byte() % pairs.size();
+                const std::string_view param = params[program.byte() % params.size()];
+                const std::size_t before = world.host->count("ShowReward");
+                world.bridge->ShowReward(pairs[pair].method, pairs[pair].class_name, objects[k], param);
+                if (world.host->count("ShowReward") > before) {
+                    std::optional<std::string> p;
+                    if (!param.empty()) p = std::string(param);
+                    asked[k] = Asked{pair, p, world.host->calls_of("ShowReward").back().args.front()};
+                }
+                break;
             }
-            break;
-        }
-        case 1:  // the genuine answer
-            if (asked[k]) {
-                const Pair& pair = pairs[asked[k]->pair];
-                const bool grantable = pair.class_name != "EnvironmentPanel" || pair.method == "ItalyLevelLock";
-                const bool fits = pair.takes_param == asked[k]->param.has_value();
-                const bool granted = deliver("RewardCallBack", asked[k]->text);
-                fuzz::expect(granted == (grantable && fits), target, "a genuine answer grants what was asked");
+            case 1:  // the genuine answer
+                if (asked[k]) {
+                    const Pair& pair = pairs[asked[k]->pair];
+                    const bool grantable = pair.class_name != "EnvironmentPanel" || pair.method == "ItalyLevelLock";
+                    const bool fits = pair.takes_param == asked[k]->param.has_value();
+                    const bool granted = deliver("RewardCallBack", asked[k]->text);
+                    fuzz::expect(granted == (grantable && fits), target, "a genuine answer grants what was asked");
+                }
+                break;
+            case 2:  // a forged text made of real parts
+            {
+                const std::size_t whose = program.byte() % 4;
+                const std::int64_t id = whose < 3 ? instance_id(*objects[whose]) : program.byte();
+                const Pair& method = pairs[program.byte() % pairs.size()];
+                const Pair& owner = pairs[program.byte() % pairs.size()];
+                std::string text =
+                    std::to_string(id) + "," + std::string(method.method) + "," + std::string(owner.class_name);
+                if (const std::string_view param = params[program.byte() % params.size()]; !param.empty())
+                    text += "," + std::string(param);
+                deliver("RewardCallBack", text);
+                break;
             }
-            break;
-        case 2:  // a forged text made of real parts
-        {
-            const std::size_t whose = program.byte() % 4;
-            const std::int64_t id = whose < 3 ? instance_id(*objects[whose]) : program.byte();
-            const Pair& method = pairs[program.byte() % pairs.size()];
-            const Pair& owner = pairs[program.byte() % pairs.size()];
-            std::string text = std::to_string(id) + "," + std::string(method.method) + "," + std::string(owner.class_name);
-            if (const std::string_view param = params[program.byte() % params.size()]; !param.empty())
-                text += "," + std::string(param);
-            deliver("RewardCallBack", text);
-            break;
-        }
-        case 3:  // any text at all
-            deliver("RewardCallBack", program.text(48));
-            break;
-        case 4: {  // the object goes away and another takes its place
-            if (asked[k]) old_texts.push_back(asked[k]->text);
-            asked[k].reset();
-            engine.destroy(*objects[k]);
-            world.frame();
-            objects[k] = &world.requester(static_cast<int>(k));
-            if (!old_texts.empty()) deliver("RewardCallBack", old_texts.back());
-            break;
-        }
-        default: {  // the other callbacks, and ones that do not exist
-            constexpr std::array<std::string_view, 4> methods = {"PlatformChangeCallBack", "PAChangeCallBack",
-                                                                 "AgeTextCallBack", "NoSuchCallBack"};
-            deliver(std::string(methods[program.byte() % methods.size()]), program.text(32));
-            break;
-        }
+            case 3:  // any text at all
+                deliver("RewardCallBack", program.text(48));
+                break;
+            case 4: {  // the object goes away and another takes its place
+                if (asked[k]) old_texts.push_back(asked[k]->text);
+                asked[k].reset();
+                engine.destroy(*objects[k]);
+                world.frame();
+                objects[k] = &world.requester(static_cast<int>(k));
+                if (!old_texts.empty()) deliver("RewardCallBack", old_texts.back());
+                break;
+            }
+            default: {  // the other callbacks, and ones that do not exist
+                constexpr std::array<std::string_view, 4> methods = {"PlatformChangeCallBack", "PAChangeCallBack",
+                                                                     "AgeTextCallBack", "NoSuchCallBack"};
+                deliver(std::string(methods[program.byte() % methods.size()]), program.text(32));
+                break;
+            }
         }
     }
     for (GameObject* o : objects) engine.destroy(*o);

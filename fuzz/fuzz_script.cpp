@@ -17,20 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::expect(c.line > line, target, "commands keep their line order");
         line = c.line;
         switch (c.verb) {
-        case ScriptVerb::Wait:
-            fuzz::expect(std::isfinite(c.seconds) && c.seconds >= 0, target, "a wait is a time");
-            break;
-        case ScriptVerb::Frames:
-            fuzz::expect(c.frames >= 0, target, "a frame count is not negative");
-            break;
-        case ScriptVerb::Drag:
-            fuzz::expect(c.words.size() == 2, target, "a drag has two targets");
-            break;
-        case ScriptVerb::KeyBack:
-            break;
-        default:
-            fuzz::expect(c.words.size() == 1 && !c.words.front().empty(), target, "a command has its one word");
-            break;
+            case ScriptVerb::Wait:
+                fuzz::expect(std::isfinite(c.seconds) && c.seconds >= 0, target, "a wait is a time");
+                break;
+            case ScriptVerb::Frames: fuzz::expect(c.frames >= 0, target, "a frame count is not negative"); break;
+            case ScriptVerb::Drag: fuzz::expect(c.words.size() == 2, target, "a drag has two targets"); break;
+            case ScriptVerb::KeyBack: break;
+            default:
+                fuzz::expect(c.words.size() == 1 && !c.words.front().empty(), target, "a command has its one word");
+                break;
         }
     }
     return 0;

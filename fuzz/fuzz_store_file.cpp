@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = fuzz::text_of(data, size);
     std::string_view main_file = input, wal;
     if (input.size() >= 4) {
-        const std::size_t length = data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<std::size_t>(data[3]) << 24);
+        const std::size_t length =
+            data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<std::size_t>(data[3]) << 24);
         main_file = input.substr(4, length);
         if (length < input.size() - 4) wal = input.substr(4 + length);
     }
@@ -55,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StoreOpenResult opened = open_pref_store(path, false);
         fuzz::expect(opened.store != nullptr, target, "open gives a store");
         if (!opened.set_aside_path.empty()) {
-            fuzz::expect(read_all(opened.set_aside_path) == main_file, target,
-                         "a file set aside keeps its bytes");
+            fuzz::expect(read_all(opened.set_aside_path) == main_file, target, "a file set aside keeps its bytes");
             fuzz::expect(opened.store->entries().empty(), target, "after a file is set aside the store is fresh");
         }
         PrefStore& store = *opened.store;

@@ -29,8 +29,8 @@ const std::string& scratch_folder() {
         // database for every input, which on a disk is ten times slower.
         std::error_code probe;
         const bool memory = !std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", probe);
-        const std::filesystem::path base = memory ? std::filesystem::path("/dev/shm")
-                                                  : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
         std::string pattern = (base / "sk-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) broken("scratch", "cannot make a scratch folder");
         static std::string removed_at_exit;

@@ -31,7 +31,9 @@ bool field(std::string_view s, std::size_t& at, int min_digits, int max_digits, 
 }  // namespace
 
 std::string format_date_time(const DateTime& t) {
-    return fmt::format("{}/{}/{} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    // The year always has its four digits, as the reader wants them: year 1 written as "1"
+    // would never read back, and every start would count as a new day.
+    return fmt::format("{:04}/{}/{} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 std::optional<DateTime> parse_date_time(std::string_view s) {

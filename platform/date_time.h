@@ -16,7 +16,8 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
 };
 
-// Month and day without leading zeros, the time with them: "2027/1/2 09:00:00".
+// Month and day without leading zeros, the year in four digits and the time with them:
+// "2027/1/2 09:00:00".
 std::string format_date_time(const DateTime& t);
 // Reads the form above; month, day and hour may have one or two digits. A text with anything
 // missing, left over, or out of range (the 30th of February, hour 24) gives nothing.
