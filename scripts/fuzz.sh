@@ -36,12 +36,9 @@ jobs="${SK_JOBS:-2}"
 parallel="${SK_FUZZ_PARALLEL:-3}"
 
 mkdir -p "$build"
-# Without the call-type check of the undefined-behaviour sanitizer: clang 14 cannot emit it for
-# a coroutine that is a free function once coverage is on ("cannot represent a difference
-# across sections"). Every other check stays.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSK_SANITIZE=ON -DSK_FUZZ=ON -DSK_BUILD_TESTS=OFF -DSK_BUILD_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize=function" > "$build/configure.log" 2>&1 ||
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
 if [[ ${#names[@]} -eq 0 ]]; then
     for dir in "$root"/fuzz/corpus/*/; do names+=("$(basename "$dir")"); done

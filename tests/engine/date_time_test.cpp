@@ -13,9 +13,11 @@ TEST(DateTimeText, ReadsTheFormWithOrWithoutLeadingZeros) {
         DateTime t;
     };
     const Case cases[] = {
-        {"2022/1/1 00:00:00", {2022, 1, 1, 0, 0, 0}},        {"2027/01/02 09:05:07", {2027, 1, 2, 9, 5, 7}},
-        {"2027/12/31 23:59:59", {2027, 12, 31, 23, 59, 59}}, {"2024/2/29 9:00:00", {2024, 2, 29, 9, 0, 0}},
-        {"0001/1/1 00:00:00", {1, 1, 1, 0, 0, 0}},  // a year before 1000 keeps its four digits
+        {"2022/1/1 00:00:00", {2022, 1, 1, 0, 0, 0}},
+        {"2027/01/02 09:05:07", {2027, 1, 2, 9, 5, 7}},
+        {"2027/12/31 23:59:59", {2027, 12, 31, 23, 59, 59}},
+        {"2024/2/29 9:00:00", {2024, 2, 29, 9, 0, 0}},
+        {"0001/1/1 00:00:00", {1, 1, 1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const auto t = parse_date_time(c.text);
@@ -24,6 +26,7 @@ TEST(DateTimeText, ReadsTheFormWithOrWithoutLeadingZeros) {
         EXPECT_EQ(parse_date_time(format_date_time(*t)), t) << c.text;
     }
     EXPECT_EQ(format_date_time({2027, 1, 2, 9, 5, 7}), "2027/1/2 09:05:07");
+    EXPECT_EQ(format_date_time({1, 1, 1, 0, 0, 0}), "0001/1/1 00:00:00") << "the year keeps its four digits";
 }
 
 TEST(DateTimeText, RefusesWhatIsNotADate) {
