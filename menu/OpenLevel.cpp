@@ -28,12 +28,12 @@ void OpenLevel::on_enable() {
     if (myLevel <= done) {
         show(myTick, true);
         show(myLock, false);
-    } else if (myLevel == done + 1) {
+    } else if (myLevel - 1 == done) {  // the next level; `done` may read as the largest count
         show(myLock, false);
     } else {
         show(myLock, true);
     }
-    if (auto* button = game_object().get<Button>()) button->interactable = myLevel <= done + 1;
+    if (auto* button = game_object().get<Button>()) button->interactable = myLevel - 1 <= done;
     show(myStar, store.has_key(myName + std::to_string(myLevel)));
 }
 

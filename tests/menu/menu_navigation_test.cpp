@@ -92,7 +92,9 @@ TEST_P(LevelButtons, ShowTickLockAndStarByTheCountrysProgress) {
 INSTANTIATE_TEST_SUITE_P(Progress, LevelButtons,
                          ::testing::Values(LevelCase{"NoneDone", "US", 0, {}, "OLLLLLLLLL"},
                                            LevelCase{"AllDone", "US", 10, {}, "TTTTTTTTTT"},
-                                           LevelCase{"ChinaThreeDoneSecondStarred", "China", 3, {2}, "TTTOLLLLLL"}),
+                                           LevelCase{"ChinaThreeDoneSecondStarred", "China", 3, {2}, "TTTOLLLLLL"},
+                                           // as a damaged counter reads: held at the largest count
+                                           LevelCase{"LargestCount", "Aus", 2'147'483'647, {}, "TTTTTTTTTT"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MenuTest, ALockedLevelIgnoresItsPressAndAnUnreadableCounterLeavesOnlyLevelOne) {
