@@ -1,9 +1,9 @@
 // The stored login date and the daily-gift cycle as a damaged or edited progress file may hold
-// them, read by the real menu: any "LastLoginTime" text, any "CurrentLoginDay" number, any
-// claim marks, balances up to the largest, on any calendar day. Then every gift is pressed.
-// Promises: no crash; the date text reads as a date or as none (never half of one); after the
-// menu starts the last login is today and the cycle day is within 0 .. 6; a gift pays only
-// when its day has come and it was not claimed, pays once, and balances never wrap.
+// them, read by the menu's real gifts panel (built alone, so a run takes milliseconds): any "LastLoginTime" text, any
+// "CurrentLoginDay" number, any claim marks, balances up to the largest, on any calendar day. Then every gift is
+// pressed. Promises: no crash; the date text reads as a date or as none (never half of one); after the menu starts the
+// last login is today and the cycle day is within 0 .. 6; a gift pays only when its day has come and it was not
+// claimed, pays once, and balances never wrap.
 //
 // Input: a flags byte, the cycle day (4 bytes), seven claim marks, today's date (6 bytes), the
 // gifts to press (1 byte), then the login text.
@@ -14,7 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "content/menu/scene.h"
+#include "content/canvas.h"
+#include "content/menu/parts.h"
 #include "core/SharedState.h"
 #include "core/progress/Currency.h"
 #include "fuzz_support.h"
@@ -43,7 +44,11 @@ struct World {
         clock = fixed.get();
         s.clock = std::move(fixed);
         engine = std::make_unique<Engine>(std::move(s));
-        register_menu_content(*engine);
+        // The menu's gifts panel and the marker it lights, nothing else of the menu.
+        engine->register_scene(0, "Gifts", [](Engine& e) {
+            GameObject& root = make_canvas(e, "Menu", 0);
+            menu_parts::build_daily_panel(e, root, e.create("GiftHint", &root));
+        });
         Engine::BuildScope scope(*engine);
         engine->create("AdMander").add<AdMander>();
     }
@@ -126,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set_totalscore(store, flags & 16 ? kLargest : 10, random);
     world.clock->set(now);
 
-    engine.load_scene("MenuScene");
+    engine.load_scene("Gifts");
     engine.step(1.0f / 120.0f);
     engine.step(1.0f / 120.0f);
     GameObject* holder = engine.find("Menu/DailyGifts");
-    fuzz::expect(holder && holder->get<DailyPanel>(), target, "the menu has its daily gifts");
+    fuzz::expect(holder && holder->get<DailyPanel>(), target, "the panel is built");
     DailyPanel& panel = *holder->get<DailyPanel>();
 
     const auto last = parse_date_time(store.view_string("LastLoginTime"));
