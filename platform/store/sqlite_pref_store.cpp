@@ -60,12 +60,10 @@ Connection open_connection(const std::string& path, int flags, int& code) {
 // and header), and a file that is not ours must be moved aside exactly as it was.
 std::optional<std::string> header_problem(const std::string& path) {
     switch (const ProgressFileKind kind = progress_file_kind(path)) {
-    case ProgressFileKind::Missing:
-    case ProgressFileKind::Empty:
-    case ProgressFileKind::Store:
-        return std::nullopt;
-    default:
-        return describe_kind(kind);
+        case ProgressFileKind::Missing:
+        case ProgressFileKind::Empty:
+        case ProgressFileKind::Store: return std::nullopt;
+        default: return describe_kind(kind);
     }
 }
 
@@ -97,6 +95,11 @@ Attempt open_file(const std::string& path) {
     const SchemaState state = inspect_schema(db.get(), code);
     if (!succeeded(code)) return failed(db.get(), code, "cannot read tables");
     if (state == SchemaState::Foreign) return damaged("the file is another program's database");
+    if (state == SchemaState::Ours) {
+        const bool text_keys = keys_are_text(db.get(), code);
+        if (!succeeded(code)) return failed(db.get(), code, "cannot read keys");
+        if (!text_keys) return damaged("a key is not stored as text");
+    }
 
     const std::string mode = query_text(db.get(), "PRAGMA journal_mode=WAL", code);
     if (!succeeded(code)) return failed(db.get(), code, "cannot switch to the write-ahead log");
@@ -199,8 +202,8 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         std::string error;
         const auto aside = set_aside_damaged(file, std::chrono::system_clock::now(), error);
         if (!aside) {
-            spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path,
-                          attempt.reason, error);
+            spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path, attempt.reason,
+                          error);
             return in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice);
         }
         spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started", path,

@@ -54,6 +54,10 @@ int create_schema(sqlite3* db) {
     return code;
 }
 
+bool keys_are_text(sqlite3* db, int& code) {
+    return query_text(db, "SELECT count(*) FROM prefs WHERE typeof(key) <> 'text'", code) == "0";
+}
+
 int load_values(sqlite3* db, StoreValues& values) {
     int code = SQLITE_OK;
     Statement rows = prepare(db, "SELECT key, kind, value FROM prefs", code);
@@ -69,9 +73,8 @@ int load_values(sqlite3* db, StoreValues& values) {
         } else if (kind == kind_text) {
             const auto* text = sqlite3_column_text(rows.get(), 2);
             const int size = sqlite3_column_bytes(rows.get(), 2);
-            values.insert_or_assign(std::move(key),
-                                    std::string(text ? reinterpret_cast<const char*>(text) : "",
-                                                static_cast<std::size_t>(size)));
+            values.insert_or_assign(std::move(key), std::string(text ? reinterpret_cast<const char*>(text) : "",
+                                                                static_cast<std::size_t>(size)));
         } else {
             spdlog::warn("store: key '{}' has unknown kind {}; ignored", key, kind);
         }

@@ -18,6 +18,11 @@ SchemaState inspect_schema(sqlite3* db, int& code);
 // Creates our table in an empty file; returns SQLite's code.
 int create_schema(sqlite3* db);
 
+// Whether every key of our table is stored as text. A key whose stored type was damaged (a
+// blob with the same letters) reads as its name but is never found by it: a write of that key
+// would land in a second entry, and the stale one would win on the next start.
+bool keys_are_text(sqlite3* db, int& code);
+
 // Reads every row into `values`; returns SQLite's code. Rows of an unknown kind are skipped.
 int load_values(sqlite3* db, StoreValues& values);
 

@@ -95,6 +95,12 @@ const DamageCase damage_cases[] = {
          bytes[at + 5] = 'z';
          write_file(path, bytes);
      }},
+    // One byte changed in a key's type: the letters are the same and the order holds, but the key
+    // is no longer found by its name, so the same loss would follow.
+    {"store with a key stored as a blob", [](const std::string& path) {
+         write_real_store(path);
+         run_sql(path, "UPDATE prefs SET key = CAST('Key150' AS BLOB) WHERE key = 'Key150'");
+     }},
     {"store whose first blocks were zero-filled", [](const std::string& path) {
          write_real_store(path);
          std::string bytes = read_file(path);
