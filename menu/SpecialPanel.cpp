@@ -131,8 +131,7 @@ void SpecialPanel::BuyUsedUp(bool cupcake) {
             set_counter(store, "Cupcake", MenuManager::cupcakeNo, e.random());
         } else {
             // The stored count is the truth; the shared copy may be behind a day that used one.
-            MenuManager::handcuffNo = get_counter(store, "Handcuff") + 1;
-            set_counter(store, "Handcuff", MenuManager::handcuffNo, e.random());
+            MenuManager::handcuffNo = add_to_counter(store, "Handcuff", 1, e.random());
         }
     }
     CallDecrementCoin();

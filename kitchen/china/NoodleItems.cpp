@@ -6,6 +6,7 @@
 
 #include "core/CountAchievement.h"
 #include "core/Customer.h"
+#include "core/progress/Currency.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
@@ -247,12 +248,13 @@ void ObjectMotion::NoodlesPlateReachedDestination() {
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
     LevelSoundManager::play(&LevelSoundManager::customerEat);
-    // Reaching the first noodles achievement also pays a bonus straight into the savings.
-    if (CountAchievement(engine(), Statistic::Noodles) & 0b1) {
+    {
+        // Reaching the first noodles achievement also pays a bonus straight into the savings;
+        // the mark and the bonus reach the file together.
         PrefStore& store = engine().store();
-        const long long coins = static_cast<long long>(MenuManager::totalscore(store)) + kFirstNoodlesMilestoneCoins;
-        MenuManager::set_totalscore(store, static_cast<std::int32_t>(std::min<long long>(coins, INT32_MAX)),
-                                    engine().random());
+        PrefBatch served(store);
+        if (CountAchievement(engine(), Statistic::Noodles) & 0b1)
+            add_totalscore(store, kFirstNoodlesMilestoneCoins, engine().random());
     }
     if (china && china->platesFilledCount > 0) --china->platesFilledCount;
     if (myParentHolder) myParentHolder->available = true;
