@@ -85,7 +85,7 @@ void Coins::on_touch_down() {
     // A pile is collected once; touches while it flies to the HUD do nothing.
     if (!CanBeTaken()) return;
     collected_ = true;
-    LevelSoundManager::play(&LevelSoundManager::coin_click);
+    LevelSoundManager::play(&LevelSoundManager::coin_click, game_object());
     UIManager* hud = UIManager::_instance.get();
 
     if (tutorialOn) {

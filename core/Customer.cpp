@@ -100,7 +100,7 @@ void Customer::Expressions() {
     if (f < 0.5f && !angry_) {
         angry_ = true;
         if (angryEffect) angryEffect->play();
-        if (mySound) mySound->play();
+        if (mySound) mySound->play_from(game_object());
         start_task("Angry_effect", Angry_effect());
         set_picture(myFacialExpression, expressions[1]);
     } else if (f >= 0.5f && angry_) {
@@ -210,7 +210,7 @@ Task Customer::MoveToPosition(Vec3 finalPos, bool toOrder) {
     if (myAnimation) myAnimation->stop();
     SetWalkOrders(false);
     coinsSpent = 0;
-    if (engine().random().range_int(0, 7) == 4) LevelSoundManager::play(&LevelSoundManager::come_random);
+    if (engine().random().range_int(0, 7) == 4) LevelSoundManager::play(&LevelSoundManager::come_random, o);
     perfect = false;
 }
 

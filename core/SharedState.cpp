@@ -8,6 +8,7 @@
 #include "core/Thief.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
+#include "fx/SceneMusic.h"
 #include "fx/SoundManager.h"
 #include "host/AdMander.h"
 #include "kitchen/HotDog.h"
@@ -53,6 +54,7 @@ void reset_shared_state() {
     DecorationPanel::reset_shared();
     GoldPanel::reset_shared();
     InAppManager::reset_shared();
+    SceneMusic::reset_shared();
 }
 
 }  // namespace sk

@@ -48,4 +48,10 @@ void LevelSoundManager::play(Source source) {
     if (AudioSource* s = (bank->*source).get()) s->play();
 }
 
+void LevelSoundManager::play(Source source, const GameObject& where) {
+    LevelSoundManager* bank = instance.get();
+    if (!bank) return;
+    if (AudioSource* s = (bank->*source).get()) s->play_from(where);
+}
+
 }  // namespace sk

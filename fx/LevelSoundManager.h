@@ -31,6 +31,8 @@ public:
 
     // Plays a source of the live bank; skipped when there is no level bank or no such source.
     static void play(Source source);
+    // The same, panned towards `where` (a customer, a coin pile) on screen.
+    static void play(Source source, const GameObject& where);
 
     static void reset_shared() { instance.reset(); }
 };

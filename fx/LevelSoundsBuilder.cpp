@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fx/SceneMusic.h"
 #include "fx/sounds/sound_library.h"
 
 namespace sk {
@@ -14,6 +15,7 @@ LevelSoundManager& add_level_sounds(Engine& e, GameObject* parent) {
         GameObject& o = e.create(std::string(f.name), &root);
         bank.*f.field = &o.add<AudioSource>(f.name, sound_loops(f.name));
     }
+    add_scene_music(e);
     return bank;
 }
 

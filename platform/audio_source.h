@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/component.h"
+#include "platform/game_object.h"
 
 namespace sk {
 
@@ -18,8 +19,13 @@ public:
     float volume = 1;
 
     void play();
+    // Plays leaning a little towards the side of the screen where `where` stands, so the
+    // counter's left and right places sound from their sides. Objects on a canvas play centred.
+    void play_from(const GameObject& where);
     void stop();
     bool is_playing() const;
+    // Where the playing voice leans, -1 (left) to 1 (right); 0 when nothing plays.
+    float pan() const;
     void on_destroy() override { stop(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/Customer.h"
 #include "core/UIManager.h"
+#include "fx/SceneMusic.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/game_object.h"
@@ -44,6 +45,7 @@ void Radio::SwitchOn() {
             anim->play("pulse");
         }
     }
+    SceneMusic::radio_playing(true);
     if (auto* music = game_object().get<AudioSource>()) music->play();
     Nodef1();
     ScheduleCycle();
@@ -53,6 +55,7 @@ void Radio::SwitchOff() {
     switchedOn_ = false;
     Customer::radioPurchased = false;
     if (auto* music = game_object().get<AudioSource>()) music->stop();
+    SceneMusic::radio_playing(false);
     if (radiofront) {
         if (auto* anim = radiofront->get<Animator>()) {
             anim->stop();

@@ -1,7 +1,7 @@
 #pragma once
 // The stand's radio. A touch switches it on (music, a pulsing front, four notes shown one at a
 // time and cycling every 2.5 seconds) or off. While it plays, customers' patience runs at half
-// speed. The music is the radio object's own sound source.
+// speed. The music is the radio object's own sound source, and takes the place of the scene's tune.
 #include <span>
 
 #include "platform/component.h"

@@ -2,6 +2,7 @@
 #include "content/menu/scene.h"
 
 #include "content/menu/parts.h"
+#include "fx/SceneMusic.h"
 #include "menu/AllScence.h"
 #include "menu/DailyPanel.h"
 #include "menu/ForExit.h"
@@ -33,6 +34,7 @@ void build_menu_scene(Engine& e) {
     GameObject& loading = build_loading_screen(e);
     menu.loader = &loading;
     root.add<AllScence>().loader = &loading;
+    add_scene_music(e);
 }
 
 void register_menu_content(Engine& e) {

@@ -32,6 +32,10 @@ public:
     virtual void stop_all() = 0;
     // True from `play` until the clip has run out (never, for a loop) or the voice is stopped.
     virtual bool is_playing(VoiceId voice) const = 0;
+    // Places a live voice between the speakers: -1 all left, 0 the centre (where every voice
+    // starts), 1 all right; clamped. On a mono output it changes nothing.
+    virtual void set_pan(VoiceId voice, float pan) = 0;
+    virtual float pan(VoiceId voice) const = 0;  // 0 for a voice that is not live
     virtual void set_global_volume(float volume) = 0;  // clamped to 0..1, scales every voice
     virtual float global_volume() const = 0;
     // Called once a frame with unscaled seconds; lets the silent device end voices on time.

@@ -1,5 +1,6 @@
 #include "platform/audio/mixer_audio_device.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -20,6 +21,13 @@ constexpr int kChunkFrames = 512;  // ~23 ms: short enough for taps to feel inst
 bool mixer_in_use = false;
 
 int mixer_volume(float volume) { return static_cast<int>(std::lround(clamp_volume(volume) * MIX_MAX_VOLUME)); }
+
+// The side a voice leans to keeps full level; the other side fades. Both at 255 takes the
+// panning off the channel altogether.
+void apply_pan(int channel, float pan) {
+    const auto side = [](float level) { return static_cast<Uint8>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255)); };
+    Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& why) {
@@ -96,6 +104,7 @@ VoiceId MixerAudioDevice::play(ClipId clip, bool loop, float volume) {
     if (channel < 0) return kNoVoice;
     Mix_HaltChannel(channel);  // cuts the oldest one-shot when every channel was busy
     Mix_Volume(channel, mixer_volume(volume));
+    apply_pan(channel, 0.0f);  // the channel may still lean where its last voice was
     if (Mix_PlayChannel(channel, clips_[static_cast<std::size_t>(clip)].chunk.get(), loop ? -1 : 0) < 0) {
         slots_.release(channel);
         return kNoVoice;
@@ -118,6 +127,18 @@ void MixerAudioDevice::stop_all() {
 bool MixerAudioDevice::is_playing(VoiceId voice) const {
     const int channel = slots_.slot_of(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioDevice::set_pan(VoiceId voice, float pan) {
+    const int channel = slots_.slot_of(voice);
+    if (channel < 0) return;
+    slots_.set_pan(channel, clamp_pan(pan));
+    apply_pan(channel, slots_.pan(channel));
+}
+
+float MixerAudioDevice::pan(VoiceId voice) const {
+    const int channel = slots_.slot_of(voice);
+    return channel >= 0 ? slots_.pan(channel) : 0.0f;
 }
 
 void MixerAudioDevice::set_global_volume(float volume) {

@@ -45,6 +45,16 @@ void SilentAudioDevice::stop_all() {
 
 bool SilentAudioDevice::is_playing(VoiceId voice) const { return slots_.slot_of(voice) >= 0; }
 
+void SilentAudioDevice::set_pan(VoiceId voice, float pan) {
+    const int slot = slots_.slot_of(voice);
+    if (slot >= 0) slots_.set_pan(slot, clamp_pan(pan));
+}
+
+float SilentAudioDevice::pan(VoiceId voice) const {
+    const int slot = slots_.slot_of(voice);
+    return slot >= 0 ? slots_.pan(slot) : 0.0f;
+}
+
 void SilentAudioDevice::set_global_volume(float volume) { global_volume_ = clamp_volume(volume); }
 
 void SilentAudioDevice::advance(double seconds) {

@@ -21,6 +21,8 @@ public:
     void stop(VoiceId voice) override;
     void stop_all() override;
     bool is_playing(VoiceId voice) const override;
+    void set_pan(VoiceId voice, float pan) override;
+    float pan(VoiceId voice) const override;
     void set_global_volume(float volume) override;
     float global_volume() const override { return global_volume_; }
     void advance(double seconds) override;

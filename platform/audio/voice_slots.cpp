@@ -16,6 +16,7 @@ VoiceId VoiceSlots::claim(int slot, bool loop) {
     s.started = ++starts_;
     s.loop = loop;
     s.live = true;
+    s.pan = 0.0f;
     return s.generation * count() + slot;
 }
 

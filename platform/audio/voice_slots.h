@@ -37,6 +37,8 @@ public:
 
     bool live(int slot) const { return slots_[static_cast<std::size_t>(slot)].live; }
     bool loops(int slot) const { return slots_[static_cast<std::size_t>(slot)].loop; }
+    float pan(int slot) const { return slots_[static_cast<std::size_t>(slot)].pan; }
+    void set_pan(int slot, float pan) { slots_[static_cast<std::size_t>(slot)].pan = pan; }
 
 private:
     struct Slot {
@@ -44,6 +46,7 @@ private:
         std::uint64_t started = 0;
         bool loop = false;
         bool live = false;
+        float pan = 0.0f;
     };
     std::vector<Slot> slots_;
     std::uint64_t starts_ = 0;

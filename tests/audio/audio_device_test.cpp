@@ -116,6 +116,29 @@ TEST_P(EveryDevice, GlobalVolumeIsKeptWithinRange) {
     EXPECT_TRUE(device->is_playing(device->play(clip, false, 1.0f)));
 }
 
+TEST_P(EveryDevice, AVoiceLeansWhereItIsPannedAndANewVoiceStartsCentred) {
+    const VoiceId a = device->play(clip, true, 1.0f);
+    EXPECT_EQ(device->pan(a), 0.0f);
+    struct Case {
+        float set;
+        float kept;
+    };
+    const Case cases[] = {{-0.4f, -0.4f}, {0.3f, 0.3f}, {2.0f, 1.0f}, {-3.0f, -1.0f}, {std::nanf(""), 0.0f}};
+    for (const Case& c : cases) {
+        device->set_pan(a, c.set);
+        EXPECT_EQ(device->pan(a), c.kept) << c.set;
+    }
+    // The slot a panned voice leaves behind gives its next voice the centre again.
+    device->set_pan(a, 0.8f);
+    device->stop_all();
+    EXPECT_EQ(device->pan(a), 0.0f) << "a voice that ended has no pan";
+    device->set_pan(a, 0.5f);  // harmless on an ended voice
+    const VoiceId b = device->play(clip, false, 1.0f);
+    EXPECT_EQ(device->pan(b), 0.0f);
+    EXPECT_TRUE(device->is_playing(b));
+    device->set_pan(kNoVoice, 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, EveryDevice, ::testing::Values(false, true),
                          test::device_name);
 

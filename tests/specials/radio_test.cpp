@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/Customer.h"
+#include "fx/SceneMusic.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "specials/Radio.h"
@@ -117,6 +118,27 @@ TEST_F(RadioTest, TheDaysEndStopsItsOwnMusic) {
     EXPECT_FALSE(music());
     EXPECT_FALSE(Customer::radioPurchased);
     EXPECT_EQ(note_shown(), 0);
+}
+
+TEST_F(RadioTest, ItsTuneTakesTheStandsTunesPlaceAndGivesItBack) {
+    radio_day();
+    SceneMusic* scene = SceneMusic::instance.get();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->tune && scene->street);
+    EXPECT_TRUE(scene->tune->is_playing());
+    tap_world(radio->game_object());
+    EXPECT_TRUE(music());
+    EXPECT_FALSE(scene->tune->is_playing()) << "two tunes at once";
+    EXPECT_TRUE(scene->street->is_playing()) << "the street goes quiet for the radio";
+    tap_world(radio->game_object());
+    EXPECT_TRUE(scene->tune->is_playing());
+    // The day's end switches the radio off, and the stand's tune comes back with it.
+    tap_world(radio->game_object());
+    handler().gameTimer = 0.5f;
+    ASSERT_TRUE(run_until([&] { return ui().ending; }, 3));
+    frames(2);
+    EXPECT_FALSE(music());
+    EXPECT_TRUE(scene->tune->is_playing());
 }
 
 }  // namespace sk::test
