@@ -11,8 +11,10 @@ required=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfontconfig-dev fonts-noto-cjk
 )
-# Only the window run under a virtual X server in scripts/test.sh needs these.
-optional=(xvfb xauth)
+# Nice to have: the window run under a virtual X server in scripts/test.sh (xvfb, xauth), faster
+# builds (ccache, mold), the launcher check (desktop-file-utils) and the package's library
+# dependencies worked out by dpkg-shlibdeps (dpkg-dev).
+optional=(xvfb xauth ccache mold desktop-file-utils dpkg-dev)
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" == "install ok installed" ]]
@@ -44,7 +46,7 @@ if [[ "$(id -u)" -eq 0 ]]; then
     fi
     if [[ ${#missing_optional[@]} -gt 0 ]]; then
         apt-get install -y -q --no-install-recommends "${missing_optional[@]}" ||
-            echo "setup: could not install ${missing_optional[*]}; the window run will be skipped" >&2
+            echo "setup: could not install ${missing_optional[*]}; the checks that need them are skipped" >&2
     fi
     mapfile -t still_missing < <(missing_from "${required[@]}")
     if [[ ${#still_missing[@]} -gt 0 ]]; then
@@ -59,6 +61,6 @@ if [[ ${#missing_required[@]} -gt 0 ]]; then
     echo "sudo apt-get install -y --no-install-recommends ${missing_required[*]}${missing_optional[*]:+ ${missing_optional[*]}}" >&2
     exit 1
 fi
-echo "setup: optional ${missing_optional[*]} not installed (only the window run needs them):" >&2
+echo "setup: optional ${missing_optional[*]} not installed (faster builds and a few checks need them):" >&2
 echo "sudo apt-get install -y --no-install-recommends ${missing_optional[*]}" >&2
 exit 0

@@ -2,16 +2,18 @@
 # Builds and runs every check of the game: the test suites in the debug build, a short headless
 # run of the game that must leave a screenshot behind (and a window run under a virtual X server
 # when one is installed), the same suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a headless run of the optimised build. Exits non-zero if anything fails. Needs no display
+# a headless run of the optimised build, and its Debian package unpacked into a temporary root
+# with the installed game run from there. Exits non-zero if anything fails. Needs no display
 # and no sound card.
 #
 #   scripts/test.sh           everything (what CI runs), and the optimised game of scripts/play.sh
-#   scripts/test.sh --quick   debug build, its tests and the game runs; no sanitizer or release build
+#   scripts/test.sh --quick   debug build, its tests and the game runs; no sanitizer, release or package
 #
-# SK_JOBS sets the build and test parallelism (default 2).
+# SK_JOBS sets the build and test parallelism (default: the machine's cores). Each step's wall
+# time is printed at its end.
 set -uo pipefail
 
-usage() { sed -n '2,11s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
+usage() { sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }
 
 quick=0
 for arg in "$@"; do
@@ -25,7 +27,7 @@ done
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root" || exit 1
 started=$SECONDS
-jobs="${SK_JOBS:-2}"
+jobs="${SK_JOBS:-$(nproc)}"
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/stallkeeper-test.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -37,7 +39,11 @@ passed=0
 failed=0
 report=()
 
-note() { printf '\n=== %s\n' "$*"; }
+step_started=$SECONDS
+note() {
+    printf '\n=== %s  (%ds since start, previous step %ds)\n' "$*" $((SECONDS - started)) $((SECONDS - step_started))
+    step_started=$SECONDS
+}
 fail() { failed=$((failed + 1)); report+=("$1 FAILED"); }
 
 # Adds the counts of ctest's closing line ("95% tests passed, 1 tests failed out of 20");
@@ -110,6 +116,74 @@ game_run() {
     fi
 }
 
+# The game as a player gets it: the Debian package of the release build (or, where there is no
+# dpkg-deb, `cmake --install`) unpacked into a temporary root, checked for its files and its
+# version, and run from there for two seconds, away from the source tree.
+installed_checks() {
+    local dest="$tmp/root" deb="" want_version
+    note "package: the installed game"
+    if ! cmake --build --preset release --target stallkeeper icons -j "$jobs" >"$tmp/package-build.log" 2>&1; then
+        tail -n 30 "$tmp/package-build.log"
+        fail "package build"
+        return
+    fi
+    want_version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)"
+    if command -v dpkg-deb >/dev/null 2>&1; then
+        if ! cpack --config build/release/CPackConfig.cmake -B "$tmp/package" >"$tmp/cpack.log" 2>&1; then
+            cat "$tmp/cpack.log"
+            fail "package (cpack)"
+            return
+        fi
+        deb="$(ls "$tmp"/package/stallkeeper_*.deb 2>/dev/null | head -n 1)"
+        [[ -n "$deb" ]] || { fail "package (no .deb)"; return; }
+        dpkg-deb --field "$deb" Package Version Architecture Depends
+        want_version="$(dpkg-deb --field "$deb" Version)"
+        dpkg-deb -x "$deb" "$dest"
+        report+=("package $(basename "$deb")")
+    else
+        DESTDIR="$dest" cmake --install build/release --prefix /usr >/dev/null
+        report+=("cmake --install (no dpkg-deb, no package)")
+    fi
+
+    local missing=0 f
+    for f in usr/bin/stallkeeper usr/share/stallkeeper/content/balance.json usr/share/applications/stallkeeper.desktop \
+        usr/share/icons/hicolor/scalable/apps/stallkeeper.svg usr/share/icons/hicolor/256x256/apps/stallkeeper.png; do
+        [[ -e "$dest/$f" ]] || { echo "installed: $f is missing" >&2; missing=1; }
+    done
+    local pictures_src pictures_dest
+    pictures_src="$(find assets -type f | wc -l)"
+    pictures_dest="$(find "$dest/usr/share/stallkeeper/assets" -type f 2>/dev/null | wc -l)"
+    [[ "$pictures_src" -eq "$pictures_dest" ]] ||
+        { echo "installed: $pictures_dest asset files, the tree has $pictures_src" >&2; missing=1; }
+    if [[ $missing -eq 0 ]]; then passed=$((passed + 1)); report+=("installed files ok"); else fail "installed files"; fi
+
+    local version
+    version="$("$dest/usr/bin/stallkeeper" --version 2>&1)"
+    if [[ "$version" == "stallkeeper $want_version" ]]; then
+        passed=$((passed + 1))
+    else
+        echo "installed --version printed '$version', the package is $want_version" >&2
+        fail "installed --version"
+    fi
+
+    if command -v desktop-file-validate >/dev/null 2>&1; then
+        if desktop-file-validate "$dest/usr/share/applications/stallkeeper.desktop"; then
+            passed=$((passed + 1))
+            report+=("launcher valid")
+        else
+            fail "desktop-file-validate"
+        fi
+    else
+        report+=("launcher check skipped (no desktop-file-validate)")
+    fi
+
+    # From another folder and without STALLKEEPER_ASSETS: the pictures and the balance data must
+    # come from the installed share folder.
+    game_run "installed run" "$tmp/installed.png" \
+        env -u STALLKEEPER_ASSETS -C "$tmp" "$dest/usr/bin/stallkeeper" --headless --fresh --seconds 2 \
+        --screenshot "$tmp/installed.png"
+}
+
 "$root/scripts/setup.sh" || { echo "test.sh: setup failed" >&2; exit 1; }
 
 suite debug
@@ -145,7 +219,9 @@ if [[ $quick -eq 0 ]]; then
     else
         fail "release build"
     fi
+    installed_checks
 fi
+note "done"
 
 wall=$((SECONDS - started))
 summary="$(printf '%s, ' "${report[@]}")"

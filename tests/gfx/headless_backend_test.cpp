@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "gfx_test_support.h"
 #include "platform/gfx/backend.h"
@@ -101,6 +104,28 @@ TEST(DefaultAssetDir, PrefersTheEnvironmentThenTheSourceTree) {
     EXPECT_EQ(default_asset_dir(), "/somewhere/assets");
     unsetenv("STALLKEEPER_ASSETS");
     EXPECT_TRUE(std::filesystem::is_directory(default_asset_dir() + "/pictures"));
+}
+
+TEST(DefaultAssetDir, AnInstalledGameReadsItsShareFolderAndNeverTheSourceTree) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sk-assets-" + std::to_string(::getpid()));
+    fs::create_directories(root / "usr/bin");
+    fs::create_directories(root / "src/build/release");
+    const std::string source = (root / "src").string();
+    const std::string bin = (root / "usr/bin/").string();
+    const std::string share = (root / "usr/share/stallkeeper/assets").string();
+    // Not installed yet: the installed program names its own folder, the tree's program uses the tree.
+    EXPECT_EQ(choose_asset_dir(nullptr, bin, source), share);
+    EXPECT_EQ(choose_asset_dir(nullptr, (root / "src/build/release/").string(), source), source + "/assets");
+    EXPECT_EQ(choose_asset_dir(nullptr, (root / "srcfoo/").string(), source),
+              (root / "share/stallkeeper/assets").string())
+        << "a folder that only starts like the tree is not in it";
+    EXPECT_EQ(choose_asset_dir(nullptr, "", source), source + "/assets");
+    fs::create_directories(share);
+    EXPECT_EQ(choose_asset_dir(nullptr, bin, source), share);
+    EXPECT_EQ(choose_asset_dir("", bin, source), share) << "an empty variable is no choice";
+    EXPECT_EQ(choose_asset_dir("/elsewhere", bin, source), "/elsewhere");
+    fs::remove_all(root);
 }
 
 }  // namespace
