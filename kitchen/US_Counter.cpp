@@ -36,7 +36,7 @@ void US_Manager::ServeByTap(Customer& customer) {
                 hotDog->customer = &customer;
                 hotDog->otherObject = &customer.game_object();
                 if (customer.holds(hotDog->myType)) {
-                    LevelSoundManager::play(&LevelSoundManager::customerEat);
+                    LevelSoundManager::play(&LevelSoundManager::customerEat, customer.game_object());
                     HotDogReached();
                 } else if (customer.iHaveAMultipleTypeOrder != Orders::NONE) {
                     hotDog->myTypeToEat = customer.iHaveAMultipleTypeOrder;

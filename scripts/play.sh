@@ -6,5 +6,5 @@ cd "$root"
 
 "$root/scripts/setup.sh"
 cmake --preset release >/dev/null
-cmake --build --preset release --target stallkeeper -j "${SK_JOBS:-2}"
+cmake --build --preset release --target stallkeeper -j "${SK_JOBS:-$(nproc)}"
 exec "$root/build/release/stallkeeper" "$@"

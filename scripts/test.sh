@@ -9,8 +9,8 @@
 #   scripts/test.sh           everything (what CI runs), and the optimised game of scripts/play.sh
 #   scripts/test.sh --quick   debug build, its tests and the game runs; no sanitizer, release or package
 #
-# SK_JOBS sets the build and test parallelism (default: the machine's cores). Each step's wall
-# time is printed at its end.
+# SK_JOBS sets the build and test parallelism (default: the machine's cores). Each step's heading
+# shows the wall time so far and that of the step before it.
 set -uo pipefail
 
 usage() { sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; }

@@ -1,7 +1,7 @@
 // The music of the menu and the stand, on the real scenes: which tune plays, how loud beside the
 // effects, that a scene change takes its music with it, that the mute switch covers it, and that
 // the counter's sides sound from their sides.
-#include "content/menu_scene.h"
+#include "content/menu/scene.h"
 #include "fx/LevelSoundManager.h"
 #include "fx/SceneMusic.h"
 #include "fx/SoundManager.h"
