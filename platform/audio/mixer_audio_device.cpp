@@ -22,13 +22,19 @@ bool mixer_in_use = false;
 
 int mixer_volume(float volume) { return static_cast<int>(std::lround(clamp_volume(volume) * MIX_MAX_VOLUME)); }
 
-// The side a voice leans to keeps full level; the other side fades. Both at 255 takes the
-// panning off the channel altogether.
-void apply_pan(int channel, float pan) {
+}  // namespace
+
+void MixerAudioDevice::apply_pan(int channel, float pan) {
+    // The mixer adds and removes a panning effect on the channel (a small allocation each way),
+    // so only a change reaches it.
+    float& applied = applied_pan_[static_cast<std::size_t>(channel)];
+    if (applied == pan) return;
+    applied = pan;
+    // The side a voice leans to keeps full level; the other side fades. Both at 255 takes the
+    // panning off the channel altogether.
     const auto side = [](float level) { return static_cast<Uint8>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255)); };
     Mix_SetPanning(channel, side(1.0f - pan), side(1.0f + pan));
 }
-}  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& why) {
     if (mixer_in_use) {

@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: one mixer channel per voice slot, clips kept as chunks over
 // converted PCM buffers that this device owns.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
 
 private:
     explicit MixerAudioDevice(const OutputFormat& format);
+    void apply_pan(int channel, float pan);
 
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -53,6 +55,7 @@ private:
     };
     std::vector<Clip> clips_;
     VoiceSlots slots_{kVoiceCount};
+    std::array<float, kVoiceCount> applied_pan_{};  // what each mixer channel leans to now
     OutputFormat format_;
     float global_volume_ = 1.0f;
 };
