@@ -45,10 +45,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Stallkeeper developers")
 set(CPACK_PACKAGE_CONTACT "Stallkeeper developers <dev@stallkeeper.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "street-food stands to run: cook, serve and get paid")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A time-management cooking game. Run street-food stands in four countries: customers line up, "
-    "you cook, assemble and serve before their patience runs out, and spend the coins on upgrades. "
-    "The texts of the game are in Chinese.")
+# One string (set() with several would join them with semicolons), in lines short enough for
+# the package tools.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A time-management cooking game. Run street-food stands in four countries:\n"
+       "customers line up, you cook, assemble and serve before their patience runs\n"
+       "out, and spend the coins on upgrades. The texts of the game are in Chinese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

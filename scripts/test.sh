@@ -2,8 +2,8 @@
 # Builds and runs every check of the game: the test suites in the debug build, a short headless
 # run of the game that must leave a screenshot behind (and a window run under a virtual X server
 # when one is installed), the same suites under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a headless run of the optimised build, and its Debian package unpacked into a temporary root
-# with the installed game run from there. Exits non-zero if anything fails. Needs no display
+# a headless run of the optimised build, and its Debian package (its dependencies, a simulated
+# apt-get install) unpacked into a temporary root with the installed game run from there. Exits non-zero if anything fails. Needs no display
 # and no sound card.
 #
 #   scripts/test.sh           everything (what CI runs), and the optimised game of scripts/play.sh
@@ -116,6 +116,26 @@ game_run() {
     fi
 }
 
+# What the package promises a clean machine: the libraries and the CJK font the game needs are
+# declared, and apt can install it (a simulation: nothing is installed).
+package_checks() {
+    local deb=$1 depends want bad=0
+    depends="$(dpkg-deb --field "$deb" Depends)"
+    for want in libsdl2-2.0-0 libsdl2-image libsdl2-ttf libsdl2-mixer libsqlite3 libfontconfig fonts-noto-cjk; do
+        [[ "$depends" == *"$want"* ]] || { echo "package: Depends names no $want" >&2; bad=1; }
+    done
+    if [[ $bad -eq 0 ]]; then passed=$((passed + 1)); else fail "package dependencies"; fi
+    if command -v apt-get >/dev/null 2>&1; then
+        if apt-get install --simulate --no-install-recommends "$deb" >"$tmp/apt-simulate.log" 2>&1; then
+            passed=$((passed + 1))
+            report+=("apt-get would install it")
+        else
+            cat "$tmp/apt-simulate.log"
+            fail "apt-get install (simulated)"
+        fi
+    fi
+}
+
 # The game as a player gets it: the Debian package of the release build (or, where there is no
 # dpkg-deb, `cmake --install`) unpacked into a temporary root, checked for its files and its
 # version, and run from there for two seconds, away from the source tree.
@@ -140,6 +160,7 @@ installed_checks() {
         want_version="$(dpkg-deb --field "$deb" Version)"
         dpkg-deb -x "$deb" "$dest"
         report+=("package $(basename "$deb")")
+        package_checks "$deb"
     else
         DESTDIR="$dest" cmake --install build/release --prefix /usr >/dev/null
         report+=("cmake --install (no dpkg-deb, no package)")
