@@ -271,7 +271,7 @@ void Customer::PayOrWalkOff() {
     if (walksOff) {
         if (myCollider) myCollider->set_enabled(true);  // the player can still catch it
         if (store.has_key("Whistle")) {
-            LevelSoundManager::play(&LevelSoundManager::whistle);
+            LevelSoundManager::play(&LevelSoundManager::whistle, game_object());
             if (hud) {
                 if (hud->whistle) hud->whistle->set_local_scale({1.2f, 1.2f, 0});
                 if (hud->blow) hud->blow->set_active(true);

@@ -86,7 +86,7 @@ void Customer::on_touch_down() {
     // Catching a customer walking off without paying, while the day runs.
     CustomerHandler* handler = CustomerHandler::_instance.get();
     if (walkingOffUnpaid && handler && handler->gameTimer > 0) {
-        LevelSoundManager::play(&LevelSoundManager::caught);
+        LevelSoundManager::play(&LevelSoundManager::caught, game_object());
         if (UIManager* hud = UIManager::_instance.get()) {
             hud->totalCoins += std::max(0, coinsWithoutPaying);
             hud->CallIncrementCoint();

@@ -221,7 +221,10 @@ void HotDog::ServeCustomer() {
     UIManager* hud = UIManager::_instance.get();
     CountAchievement(engine(), Statistic::Hotdogs);
     if (us) us->clickedHotDog = false;
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    if (customer)
+        LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
+    else
+        LevelSoundManager::play(&LevelSoundManager::customerEat);
 
     if (tutorialOn) {
         tutorialOn = false;

@@ -281,7 +281,7 @@ void ObjectMotion::CokeReachedDestination() {
     US_Manager* us = US_Manager::_instance.get();
     Italy_Manager* italy = Italy_Manager::_instance.get();
     const bool other = engine().random().range_int(0, 6) > 4;  // one time in six
-    LevelSoundManager::play(other ? &LevelSoundManager::drink2 : &LevelSoundManager::drink);
+    LevelSoundManager::play(other ? &LevelSoundManager::drink2 : &LevelSoundManager::drink, customer->game_object());
     CountAchievement(engine(), Statistic::Cokes);
     if (us && us->cokesFilled > 0) --us->cokesFilled;
     if (italy && italy->cokesFilled > 0 && myParentHolder && !myParentHolder->available) --italy->cokesFilled;
@@ -337,7 +337,7 @@ void ObjectMotion::CupCakeReachedDestination() {
         return;
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
     customer->RestorePatience();
     MenuManager::cupcakeNo = std::max(0, MenuManager::cupcakeNo - 1);
     set_counter(engine().store(), "Cupcake", MenuManager::cupcakeNo, engine().random());

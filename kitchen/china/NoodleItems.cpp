@@ -247,7 +247,7 @@ void ObjectMotion::NoodlesPlateReachedDestination() {
         return;
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
     {
         // Reaching the first noodles achievement also pays a bonus straight into the savings;
         // the mark and the bonus reach the file together.
@@ -285,7 +285,7 @@ void ObjectMotion::SoupBowlReachedDestination() {
         return;
     }
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
-    LevelSoundManager::play(&LevelSoundManager::drink);
+    LevelSoundManager::play(&LevelSoundManager::drink, customer->game_object());
     if (china && china->bowlsFilled > 0) --china->bowlsFilled;
     if (myParentHolder) myParentHolder->available = true;
 
