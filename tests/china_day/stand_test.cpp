@@ -1,7 +1,9 @@
 // The noodle stand around its pans: capacities by equipment level, the soup corner from level 13,
 // pots filling bowls, the dustbin's prices and its floor at 0, the cupcake, and the ways into the
-// China days (the menu's China panel, the next level from the last US day) and out of them.
+// China days (the menu's China panel, the next level from the last US day) and out of them, and
+// the stand's own music.
 #include "core/Coins.h"
+#include "fx/SceneMusic.h"
 #include "kitchen/Availability.h"
 #include "menu/Loader.h"
 #include "menu/MenuManager.h"
@@ -252,6 +254,17 @@ TEST_F(ChinaStand, TheMenusChinaPanelOpensItsTenDays) {
     EXPECT_EQ(Loader::levelToLoad, "ChinaScene");
     ASSERT_TRUE(run_until([&] { return engine->scene_name() == "ChinaScene"; }, 5)) << "no coming-soon notice for China";
     EXPECT_TRUE(run_until([&] { return China_Manager::_instance && stand().clickBowlTut; }, 10));
+}
+
+TEST_F(ChinaStand, PlaysItsOwnTuneOverTheStreet) {
+    own_equipment(0);
+    open_day(12);
+    const SceneMusic* music = SceneMusic::instance.get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->tune && music->street);
+    EXPECT_EQ(music->tune->clip, "tune_china");
+    EXPECT_TRUE(music->tune->is_playing());
+    EXPECT_TRUE(music->street->is_playing());
 }
 
 }  // namespace
