@@ -290,7 +290,7 @@ void Pizza::ServeCustomer() {
     Italy_Manager* italy = Italy_Manager::_instance.get();
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
     CountAchievement(engine(), Statistic::Pizzas);
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
     if (tutorialPick) {
         open_step("把烧焦的披萨放进垃圾箱!", 7, 1);
         tutorialPick = false;

@@ -1,9 +1,10 @@
 // The Italy kitchen through the pointer: how many plates, ovens and coke places each equipment
 // level opens, toppings and cheese in either order, the oven by tap and by drag, the baking
-// thresholds, and throwing pizzas away.
+// thresholds, throwing pizzas away, and the stand's own music.
 #include <tuple>
 
 #include "core/UIManager.h"
+#include "fx/SceneMusic.h"
 #include "platform/ui.h"
 #include "tests/italy_day/italy_day_fixture.h"
 
@@ -225,6 +226,17 @@ TEST_F(ItalyKitchen, ALockedPlateOrOvenOpensTheUpgradesHubOnceTheGuideIsOver) {
         frames(2);
         EXPECT_TRUE(shown("HUD/UpgradePanel"));
     }
+}
+
+TEST_F(ItalyKitchen, PlaysItsOwnTuneOverTheStreet) {
+    set_equipment(0, 0, 0);
+    open_italy(22);
+    const SceneMusic* music = SceneMusic::instance.get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->tune && music->street);
+    EXPECT_EQ(music->tune->clip, "tune_italy");
+    EXPECT_TRUE(music->tune->is_playing());
+    EXPECT_TRUE(music->street->is_playing());
 }
 
 }  // namespace
