@@ -15,12 +15,19 @@ namespace sk {
 
 namespace {
 
+constexpr std::string_view kGoalMet = "目 标 达 成 !";
+
 TutorialPanel* world_holder() { return UIManager::_instance ? UIManager::_instance->tutorialPanelBg.get() : nullptr; }
 
 }  // namespace
 
 void AutoType::start() {
-    if (isGoalAchieved) return;
+    // The goal banner writes its text only when the target is met, in the middle of a day: its
+    // room is taken now so that moment allocates nothing.
+    if (isGoalAchieved) {
+        message.reserve(kGoalMet.size());
+        return;
+    }
     const std::int32_t goal = LevelManager::_instance ? LevelManager::_instance->target_of(LevelManager::levelNo) : 0;
     message = "等级目标：" + std::to_string(goal) + "金币";
     if (myText) myText->set_text("");
@@ -33,7 +40,7 @@ Task AutoType::TypeText() {
     if (!isGoalAchieved)
         TutorialPanel::popupPanelActive = true;
     else
-        message = "目 标 达 成 !";
+        message = kGoalMet;
     for (std::size_t i = 0; i < message.size();) {
         i = utf8_next(message, i);
         if (myText) myText->set_text(std::string_view(message).substr(0, i));

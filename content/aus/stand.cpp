@@ -384,7 +384,12 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
     aus.perfectBurger = balance.aus.perfectBurger;
     aus.friesPrice = balance.aus.friesPrice;
     for (auto p : P::kPatties) aus.burgerTikkiVariations.emplace_back(p);
-    for (auto p : P::kBoardBurgers) aus.burgerOrderVariations.emplace_back(p);
+    // The boards meet each burger kind only as customers order it: name every picture now, so no
+    // day reads a picture file in the middle of play.
+    for (auto p : P::kBoardBurgers) {
+        aus.burgerOrderVariations.emplace_back(p);
+        e.backend().picture(p);
+    }
 
     GameObject& cover =
         sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
