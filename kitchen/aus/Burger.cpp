@@ -241,7 +241,10 @@ void Burger::ThrowAway() {
 void Burger::ServeCustomer() {
     Australia_Manager* aus = Australia_Manager::_instance.get();
     UIManager* hud = UIManager::_instance.get();
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    if (customer)
+        LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
+    else
+        LevelSoundManager::play(&LevelSoundManager::customerEat);
     CountAchievement(engine(), Statistic::Burgers);
     if (tutorialOn) {
         tutorialOn = false;

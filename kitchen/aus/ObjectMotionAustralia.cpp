@@ -58,7 +58,7 @@ void ObjectMotion::FriesReachedDestination() {
     glide_item(game_object(), customer->game_object().position() + kHandsUp);
     UIManager* hud = UIManager::_instance.get();
     Australia_Manager* aus = Australia_Manager::_instance.get();
-    LevelSoundManager::play(&LevelSoundManager::customerEat);
+    LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
     CountAchievement(engine(), Statistic::Fries);
     if (aus && aus->friesFilled > 0) --aus->friesFilled;
     if (myParentHolder) myParentHolder->available = true;
