@@ -4,6 +4,7 @@
 
 #include "content/aus/layout.h"
 #include "content/canvas.h"
+#include "content/stand/item_kit.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -30,24 +31,14 @@ namespace {
 
 using Orders = LevelManager::Orders;
 
-constexpr Rgba kFaded{1, 1, 1, 0.5f};  // places the stand cannot use yet
-constexpr float kSelectionGrow = 1.25f;
+using namespace stand_items;
 
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-SpriteRenderer& picture(GameObject& o, std::string_view name, Vec2 size, int order) {
-    SpriteRenderer& s = o.add<SpriteRenderer>(name);
-    s.size = size;
-    s.order = order;
-    return s;
+GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
+    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
 }
 
-GameObject& sprite(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
-                   int order) {
-    GameObject& o = e.create(std::move(name), &parent);
-    o.set_position(world);
-    picture(o, pic, size, order);
-    return o;
+ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
+    return stand_items::effect(e, std::move(name), parent, pic, color, O::kEffect);
 }
 
 // A layer drawn over its item at a local offset, hidden until the item has it.
@@ -60,58 +51,6 @@ SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local,
     return s;
 }
 
-BoxCollider& touch_box(GameObject& o, Vec2 size) {
-    BoxCollider& b = o.add<BoxCollider>();
-    b.size = size;
-    return b;
-}
-
-GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    GameObject& ring = e.create("Selection", &item);
-    picture(ring, P::kSelection, itemSize * kSelectionGrow, O::kItem - 1);
-    ring.set_active(false);
-    return ring;
-}
-
-ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
-    GameObject& o = e.create(std::move(name), &parent);
-    ParticleEmitter& p = o.add<ParticleEmitter>();
-    p.set_picture(pic);
-    p.color = color;
-    p.order = O::kEffect;
-    return p;
-}
-
-// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
-class RiseWhileShown final : public Component {
-public:
-    float speed = 0.35f;  // world units a second
-    void update() override {
-        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
-    }
-};
-
-Ref<AudioSource> sound(GameObject& o, std::string_view clip, float volume) {
-    AudioSource& s = o.add<AudioSource>(clip);
-    s.volume = volume;
-    return &s;
-}
-
-// Every item answers a pick with a soft pop and a refused touch or drop with a low "hm".
-ItemFeel& add_feel(GameObject& item, bool popOnShow) {
-    ItemFeel& f = item.add<ItemFeel>();
-    f.popOnShow = popOnShow;
-    f.pickedSound = sound(item, "pop", 0.6f);
-    f.refusedSound = sound(item, "grunt", 0.45f);
-    return f;
-}
-
-OnClickObject& on_touch(GameObject& o, std::function<void()> action) {
-    OnClickObject& c = o.add<OnClickObject>();
-    c.onClick.push_back(std::move(action));
-    return c;
-}
-
 void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
     for (int g = 0; g < L::kGrills; ++g) {
         const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
@@ -119,11 +58,12 @@ void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
         aus.grills.emplace_back(&grill);
         if (g >= 1) {
             grill.set_active(false);  // the stand shows the grills its equipment level pays for
-            // A locked grill stands on the stand switched off, its padlock on the lid.
+            // A locked grill stands on the stand switched off, its padlock on the lid; touching the
+            // padlock opens the upgrades shop.
             GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
             GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
             idle.get<SpriteRenderer>()->color = kFaded;
-            aus.grillLocks.emplace_back(&lock);
+            aus.grillLocks.emplace_back(&upgrade_lock(lock, L::kGrillLockSize));
         }
     }
     for (int k = 0; k < L::kGrillPlaces; ++k) {
@@ -140,20 +80,8 @@ void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
         MakeTikki& tikki = patty.add<MakeTikki>();
         tikki.myGrill = &free;
         tikki.mySelection = &selection_ring(e, patty, L::kPattySize);
-        ParticleEmitter& smoke = effect(e, "Smoke", patty, P::kSmoke, {0.35f, 0.32f, 0.3f, 0.9f});
-        smoke.rate = 6;
-        smoke.loop = true;
-        smoke.gravity = 1.5f;
-        smoke.speed = 0.8f;
-        smoke.spread_degrees = 40;
-        smoke.size = 0.3f;
-        smoke.game_object().set_active(false);
-        tikki.mySmoke = &smoke;
-        ParticleEmitter& baked = effect(e, "Baked", patty, P::kSparkle, {1, 0.9f, 0.4f, 1});
-        baked.burst = 10;
-        baked.speed = 1.5f;
-        baked.gravity = 0;
-        tikki.tikkiCompletelyBaked = &baked;
+        tikki.mySmoke = &smoke(e, patty, P::kSmoke, O::kEffect);
+        tikki.tikkiCompletelyBaked = &sparkle(e, patty, P::kSparkle, O::kEffect);
         ItemFeel& feel = add_feel(patty, true);
         feel.shownSound = sound(patty, "cooking_Tikki", 0.45f);
         feel.readySound = sound(patty, "happy", 0.5f);
@@ -172,8 +100,8 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
         plateFree.myPositionInArray = k;
         aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
-            aus.burgerPlateLocks.emplace_back(
-                &sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+            aus.burgerPlateLocks.emplace_back(&upgrade_lock(
+                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock), L::kPlateLockSize));
 
         // The bun's name carries "burger": patties and toppings find it by that word. Its layers
         // stack from the bottom bun up to the lid, each drawn over the one below.
@@ -297,24 +225,6 @@ ObjectMotion& build_topping(Engine& e, GameObject& root, int which, Ref<GameObje
     return topping;
 }
 
-// A stock box refills one place per touch. It bumps when it gives something, and says "hm" when
-// the player asks a full stand for more (while the guide holds the stand, it stays quiet).
-void stock_box(GameObject& box, Australia_Manager& aus, std::int32_t Australia_Manager::*filled,
-               std::int32_t Australia_Manager::*total, void (Australia_Manager::*refill)()) {
-    ItemFeel& feel = add_feel(box, false);
-    feel.pickedSound.reset();
-    on_touch(box, [stand = Ref<Australia_Manager>(&aus), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
-        if (!stand) return;
-        const std::int32_t before = stand.get()->*filled;
-        (stand.get()->*refill)();
-        if (!feel) return;
-        if (stand.get()->*filled > before)
-            feel->Report(ItemEvent::Changed);
-        else if (Australia_Manager::tutorialEnd && !TutorialPanel::popupPanelActive && before >= stand.get()->*total)
-            feel->Report(ItemEvent::Refused);
-    });
-}
-
 void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
     GameObject& buns = sprite(e, "BunBox", root, L::kBunBoxPos, P::kBunBox, L::kBunBoxSize, O::kStation);
     touch_box(buns, L::kBunBoxSize);
@@ -334,41 +244,15 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
 }
 
 void build_dustbin(Engine& e, GameObject& root, Australia_Manager& aus, AusStand& out) {
-    GameObject& bin = sprite(e, "dustbin", root, L::kDustbinPos, P::kDustbin, L::kDustbinSize, O::kStation);
-    touch_box(bin, L::kDustbinSize);
-    on_touch(bin, [stand = Ref<Australia_Manager>(&aus)] {
-        if (stand) stand->OnClickDustbn();
-    });
-    aus.dustbin = &bin;
-    out.dustbin = &bin;
-
-    GameObject& text = e.create("DustbinText", &root);
-    text.set_position(L::kDustbinPos + L::kDustbinPenaltyOffset);
-    WorldText& label = text.add<WorldText>();
-    label.set_text("-10");
-    label.height = 0.55f;
-    label.color = rgb(0xFF7A66);
-    label.order = O::kEffect + 1;
-    GameObject& plate = e.create("Plate", &text);
-    picture(plate, P::kAmountPlate, L::kDustbinPenaltyPlateSize, O::kEffect);
-    text.add<RiseWhileShown>();
-    text.set_active(false);
-    out.dustbinTextParent = &text;
-    out.dustbinText = &label;
-    out.dustbinTextInitialPosition = text.position();
-}
-
-void build_specials(Engine& e, GameObject& root, Australia_Manager& aus) {
-    auto special = [&](const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-        GameObject& o = sprite(e, name, root, at, pic, size, O::kStation);
-        touch_box(o, size);
-        o.set_active(false);  // the stand shows the items the player owns
-        return &o;
-    };
-    aus.Radio = special("Radio", L::kRadioPos, P::kRadio, L::kRadioSize);
-    aus.whistle = special("Whistle", L::kWhistlePos, P::kWhistle, L::kWhistleSize);
-    aus.Bell = special("Bell", L::kBellPos, P::kBell, L::kBellSize);
-    aus.handcuff = special("Handcuff", L::kHandcuffPos, P::kHandcuffs, L::kHandcuffSize);
+    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                                  L::kDustbinPenaltyPlateSize, [stand = Ref<Australia_Manager>(&aus)] {
+                                      if (stand) stand->OnClickDustbn();
+                                  });
+    aus.dustbin = d.bin;
+    out.dustbin = d.bin;
+    out.dustbinTextParent = d.penalty.parent;
+    out.dustbinText = d.penalty.text;
+    out.dustbinTextInitialPosition = d.penalty.initialPosition;
 }
 
 }  // namespace
@@ -417,7 +301,7 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
     aus.cupCake = &cupcake;
 
     build_dustbin(e, root, aus, out);
-    build_specials(e, root, aus);
+    add_special_item_objects(e, root, aus, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, where no order board covers it.
     GameObject& hint = e.create("StartingText", &root);

@@ -37,6 +37,18 @@ TEST_F(AusDay, EquipmentLevelsGiveTheirPlacesAndFryer) {
     }
 }
 
+TEST_F(AusDay, EveryPadlockOpensTheUpgradesHubOverTheDay) {
+    for (const char* lock : {"Stand/GrillLock1", "Stand/PlateLock2"}) {
+        SCOPED_TRACE(lock);
+        open_aus(35);
+        start_the_day();
+        ASSERT_TRUE(shown(lock));
+        tap(lock);
+        frames(2);
+        EXPECT_TRUE(shown("HUD/UpgradePanel"));
+    }
+}
+
 TEST_F(AusDay, EarlyDaysHideTheStocksTheyDoNotSell) {
     struct Case {
         int level;
