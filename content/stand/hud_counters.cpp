@@ -9,6 +9,7 @@
 #include "core/CustomerHandler.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
+#include "menu/GameUpgrade.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -126,6 +127,19 @@ void build_counters(Engine& e, StandHud& hud) {
     blow.set_active(false);
     ui.whistle = &whistle;
     ui.blow = &blow;
+
+    // The upgrades hub from the running day, beside the pause button; hidden while it cannot open.
+    Button& upgrades =
+        make_caption_button(e, "UpgradesButton", panel, {740, kTopRow - 4}, {104, 104}, pic::kButtonRound, "", 10);
+    GameObject& upgradeIcon = make_element(e, "Icon", upgrades.game_object(), {0, 0}, {64, 64});
+    add_image(upgradeIcon, pic::kIconUpgrade);
+    GameUpgrade& door = panel.add<GameUpgrade>();
+    door.button = &upgrades.game_object();
+    upgrades.game_object().set_active(false);
+    Ref<GameUpgrade> doorLink = &door;
+    upgrades.add_click([doorLink] {
+        if (doorLink) doorLink->OpenUpgradePanel(0);
+    });
 
     Button& pause =
         make_caption_button(e, "PauseButton", panel, {860, kTopRow - 4}, {104, 104}, pic::kButtonRound, "", 10);

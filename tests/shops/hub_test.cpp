@@ -45,6 +45,11 @@ TEST_F(Hub, EveryButtonThatOpensTheHubOpensIt) {
              t.press("Menu/EnvPanel/Panel/UpgradeButton");
          },
          "Menu/UpgradePanel", "UpgradePanel"},
+        {"the day's upgrades button", [](Hub& t) {
+             t.frames(1);
+             t.press("HUD/UIPanel/UpgradesButton");
+         }, "HUD/UpgradePanel",
+         "UpgradePanel"},
         {"a locked grill in a day", [](Hub& t) { t.tap("Stand/GrillLock1"); }, "HUD/UpgradePanel", "UpgradePanel"},
         {"a locked plate in a day", [](Hub& t) { t.tap("Stand/PlateLock3"); }, "HUD/UpgradePanel", "UpgradePanel"},
         {"the end-of-day panel",
@@ -79,6 +84,19 @@ TEST_F(Hub, ALockDoesNotOpenTheHubWhileTheGuidedFirstDayRuns) {
     tap("Stand/PlateLock2");
     EXPECT_FALSE(shown("HUD/UpgradePanel"));
     EXPECT_EQ(time_scale(), 1);
+}
+
+TEST_F(Hub, TheDaysUpgradesButtonShowsOnlyWhileTheHubCanOpen) {
+    open_day(1);
+    seconds(3);
+    ASSERT_FALSE(US_Manager::tutorialEnd);
+    EXPECT_FALSE(shown("HUD/UIPanel/UpgradesButton")) << "hidden under the guided start";
+    open_day(4);
+    frames(1);
+    EXPECT_TRUE(shown("HUD/UIPanel/UpgradesButton"));
+    UIManager::_instance->OnGameOver();
+    frames(2);
+    EXPECT_FALSE(shown("HUD/UIPanel/UpgradesButton")) << "the ended day has its own button";
 }
 
 TEST_F(Hub, TheIntroductionShowsTheFirstTimeAndTheFirstTimeInADay) {
