@@ -21,13 +21,14 @@ TutorialPanel* world_holder() { return UIManager::_instance ? UIManager::_instan
 
 }  // namespace
 
+AutoType::AutoType() {
+    // The goal banner writes its text only when the target is met, in the middle of a day, before
+    // its first frame: its room is taken when the banner is built, so that moment allocates nothing.
+    message.reserve(kGoalMet.size());
+}
+
 void AutoType::start() {
-    // The goal banner writes its text only when the target is met, in the middle of a day: its
-    // room is taken now so that moment allocates nothing.
-    if (isGoalAchieved) {
-        message.reserve(kGoalMet.size());
-        return;
-    }
+    if (isGoalAchieved) return;
     const std::int32_t goal = LevelManager::_instance ? LevelManager::_instance->target_of(LevelManager::levelNo) : 0;
     message = "等级目标：" + std::to_string(goal) + "金币";
     if (myText) myText->set_text("");

@@ -21,6 +21,7 @@ public:
     Ref<GameObject> imageToDeactivate;  // the day-start banner, hidden when typing ends
     std::int32_t noOfExtraPopup = 0;    // special-item explanations pending
 
+    AutoType();
     void start() override;
     Task TypeText();
 

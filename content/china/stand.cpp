@@ -75,6 +75,7 @@ ItemFeel& utensil_feel(GameObject& o) {
     feel.changedSound = sound(o, "pop", 0.5f);
     feel.readySound = sound(o, "happy", 0.5f);
     feel.burntSound = sound(o, "sausage_burn", 0.6f);
+    feel.PrepareGlide();  // its gliding copy is built now, not at the first hand-over
     return feel;
 }
 
@@ -194,7 +195,9 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         item.mySoup = &soup.game_object();
         item.soupScale = &drop_in(soup.game_object(), Tween::Kind::Scale);
         item.mySelection = &ring(e, bowl, L::kBowlSize, O::kItem - 1);
-        add_feel(bowl, true).shownSound = sound(bowl, "plate_click", 0.7f);
+        ItemFeel& bowlFeel = add_feel(bowl, true);
+        bowlFeel.shownSound = sound(bowl, "plate_click", 0.7f);
+        bowlFeel.PrepareGlide();
         bowl.set_active(false);
         china.bowlImages.emplace_back(bowl.get<SpriteRenderer>());
     }
@@ -224,7 +227,9 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
             part(e, "Noodles", plate, {0, 0.05f, 0}, P::kPlateNoodles[0], L::kPlateNoodlesSize, O::kItemOverlay);
         item.myNoodles = &noodles.game_object();
         item.mySelection = &ring(e, plate, L::kPlateSize, O::kItem - 1);
-        add_feel(plate, true).shownSound = sound(plate, "plate_click", 0.7f);
+        ItemFeel& plateFeel = add_feel(plate, true);
+        plateFeel.shownSound = sound(plate, "plate_click", 0.7f);
+        plateFeel.PrepareGlide();
         plate.set_active(false);
         china.noodlePlates.emplace_back(plate.get<SpriteRenderer>());
         china.noodlesPlatesMotion.emplace_back(&item);

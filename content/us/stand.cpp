@@ -88,6 +88,7 @@ void build_grills(Engine& e, GameObject& root, US_Manager& us) {
         feel.shownSound = sound(sausage, "cooking_Tikki", 0.45f);
         feel.readySound = sound(sausage, "happy", 0.5f);
         feel.burntSound = sound(sausage, "sausage_burn", 0.6f);
+        feel.PrepareGlide();
         sausage.set_active(false);
         us.grillTikkis.emplace_back(sausage.get<SpriteRenderer>());
     }
@@ -114,7 +115,9 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
         HotDog& hotDog = bun.add<HotDog>();
         hotDog.myPlate = &plateFree;
         hotDog.mySelection = &selection_ring(e, bun, L::kBunSize);
-        add_feel(bun, true).shownSound = sound(bun, "plate_click", 0.7f);
+        ItemFeel& bunFeel = add_feel(bun, true);
+        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
+        bunFeel.PrepareGlide();  // its gliding copy is built now, not at the first hand-over
         GameObject& sauce = e.create("Sauce", &bun);
         picture(sauce, P::kSauces[0], L::kBunSize, O::kItemOverlay);
         sauce.add<ItemFeel>().shownSound = sound(sauce, "pop", 0.6f);  // a squirt of sauce
@@ -147,7 +150,7 @@ void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
         coke.myType = LevelManager::Orders::COKE;
         coke.myParentHolder = &free;
         coke.mySelection = &selection_ring(e, bottle, L::kCokeSize);
-        add_feel(bottle, true);  // the stand clinks the bottle in
+        add_feel(bottle, true).PrepareGlide();  // the stand clinks the bottle in
         bottle.set_active(false);
         us.cokeBottles.emplace_back(bottle.get<SpriteRenderer>());
     }
