@@ -11,6 +11,10 @@ namespace sk::stand_hud {
 
 namespace {
 
+// On the front of the counter, between the customers' boards and the kitchen: a notice never
+// hides an order or a station while it shows.
+constexpr float kNoticeRow = -120;
+
 // The notice picture has its own stars at both ends; the line sits between them.
 GameObject& make_notice(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view text) {
     GameObject& n = make_element(e, name, parent, pos, {560, 112});
@@ -33,8 +37,8 @@ GameObject& make_notice(Engine& e, std::string_view name, GameObject& parent, Ve
 
 void build_notices(Engine& e, StandHud& hud) {
     UIManager& ui = *hud.ui;
-    ui.gold_Collected = &make_notice(e, "GoldCollected", *hud.canvas, {-500, 360}, "五次完美服务：金条 +1");
-    ui.achievment_text = &make_notice(e, "AchievementText", *hud.canvas, {500, 360}, "达成新成就，快去领奖!");
+    ui.gold_Collected = &make_notice(e, "GoldCollected", *hud.canvas, {-500, kNoticeRow}, "五次完美服务：金条 +1");
+    ui.achievment_text = &make_notice(e, "AchievementText", *hud.canvas, {500, kNoticeRow}, "达成新成就，快去领奖!");
 }
 
 }  // namespace sk::stand_hud
