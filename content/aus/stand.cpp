@@ -37,10 +37,6 @@ GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
     return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
 }
 
-ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
-    return stand_items::effect(e, std::move(name), parent, pic, color, O::kEffect);
-}
-
 // A layer drawn over its item at a local offset, hidden until the item has it.
 SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local, std::string_view pic, Vec2 size,
                       int order) {
@@ -243,18 +239,6 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
               &Australia_Manager::AddFries);
 }
 
-void build_dustbin(Engine& e, GameObject& root, Australia_Manager& aus, AusStand& out) {
-    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                                  L::kDustbinPenaltyPlateSize, [stand = Ref<Australia_Manager>(&aus)] {
-                                      if (stand) stand->OnClickDustbn();
-                                  });
-    aus.dustbin = d.bin;
-    out.dustbin = d.bin;
-    out.dustbinTextParent = d.penalty.parent;
-    out.dustbinText = d.penalty.text;
-    out.dustbinTextInitialPosition = d.penalty.initialPosition;
-}
-
 }  // namespace
 
 AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
@@ -290,32 +274,15 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
     aus.cabbage = &build_topping(e, root, 2, aus.cabbageAdd);
     build_boxes(e, root, aus);
 
-    GameObject& cake = sprite(e, "Cupcake", root, L::kCupcakePos, P::kCupcake, L::kCupcakeSize, O::kItem);
-    touch_box(cake, L::kCupcakeSize);
-    ObjectMotion& cupcake = cake.add<ObjectMotion>();
-    cupcake.isCupCake = true;
-    cupcake.myType = Orders::NONE;
-    cupcake.mySelection = &selection_ring(e, cake, L::kCupcakeSize);
-    cupcake.newCupcakeCame = &effect(e, "NewCupcake", cake, P::kSparkle, {1, 0.8f, 0.9f, 1});
-    add_feel(cake, false);
-    aus.cupCake = &cupcake;
+    aus.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
 
-    build_dustbin(e, root, aus, out);
+    place_dustbin(e, root, aus, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                  L::kDustbinPenaltyPlateSize, &Australia_Manager::OnClickDustbn);
     add_special_item_objects(e, root, aus, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, where no order board covers it.
-    GameObject& hint = e.create("StartingText", &root);
-    hint.set_position(L::kStartingTextPos);
-    WorldText& hintText = hint.add<WorldText>();
-    hintText.set_text("欢迎来到汉堡摊！");
-    hintText.height = 0.5f;
-    hintText.color = rgb(0x3B1E17);  // dark on the cream sign
-    hintText.order = O::kStation + 1;
-    GameObject& sign = e.create("Sign", &hint);
-    sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
-    hint.set_active(false);
-    aus.starting_text = &hint;
+    aus.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到汉堡摊！", rgb(0x3B1E17),
+                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
 
     // The guided days use the first bun, the first patty and the first pack: refills fill slot 0 first.
     aus.firstBurger = aus.burgerOnPlates[0]->game_object().get<Burger>();

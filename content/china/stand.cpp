@@ -241,13 +241,7 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
 }
 
 ObjectMotion& ingredient(Engine& e, GameObject& root, const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-    GameObject& o = sprite(e, name, root, at, pic, size, O::kItem);
-    touch_box(o, size);
-    ObjectMotion& item = o.add<ObjectMotion>();
-    item.myType = Orders::NONE;
-    item.mySelection = &ring(e, o, size, O::kItem - 1);
-    add_feel(o, false);
-    return item;
+    return pickable(e, root, name, at, pic, size, P::kSelection);
 }
 
 void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
@@ -261,38 +255,13 @@ void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
     soupVeg.isSoupVeg = true;
     china.soupVeg = &soupVeg;
 
-    ObjectMotion& cake = ingredient(e, root, "Cupcake", L::kCupcakePos, P::kCupcake, L::kCupcakeSize);
-    cake.isCupCake = true;
-    cake.newCupcakeCame = &effect(e, "NewCupcake", cake.game_object(), P::kSparkle, {1, 0.8f, 0.9f, 1}, O::kEffect);
-    china.cupCake = &cake;
-}
-
-void build_dustbin(Engine& e, GameObject& root, China_Manager& china, ChinaStand& out) {
-    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                                  L::kDustbinPenaltyPlateSize, [stand = Ref<China_Manager>(&china)] {
-                                      if (stand) stand->OnClickDustbn();
-                                  });
-    china.dustbin = d.bin;
-    out.dustbin = d.bin;
-    out.dustbinTextParent = d.penalty.parent;
-    out.dustbinText = d.penalty.text;
-    out.dustbinTextInitialPosition = d.penalty.initialPosition;
+    china.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
 }
 
 void build_welcome(Engine& e, GameObject& root, China_Manager& china) {
     // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    GameObject& hint = e.create("StartingText", &root);
-    hint.set_position(L::kStartingTextPos);
-    WorldText& text = hint.add<WorldText>();
-    text.set_text("欢迎来到面馆！");
-    text.height = 0.5f;
-    text.color = rgb(0xFFE9A8);  // gold on the red sign
-    text.order = O::kStation + 1;
-    GameObject& sign = e.create("Sign", &hint);
-    sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
-    hint.set_active(false);
-    china.starting_text = &hint;
+    china.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到面馆！", rgb(0xFFE9A8),
+                                          P::kWelcomeSign, L::kWelcomeSignSize);  // gold on the red sign
 }
 
 void set_pictures(China_Manager& china) {
@@ -326,7 +295,8 @@ ChinaStand build_china_stand(Engine& e, const BalanceData& balance) {
     build_plates(e, root, china);
     build_soup_corner(e, root, china);
     build_ingredients(e, root, china);
-    build_dustbin(e, root, china, out);
+    place_dustbin(e, root, china, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                  L::kDustbinPenaltyPlateSize, &China_Manager::OnClickDustbn);
     add_special_item_objects(e, root, china, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
     build_welcome(e, root, china);
     return out;

@@ -146,13 +146,7 @@ void build_plates(Engine& e, GameObject& root, Italy_Manager& it) {
 }
 
 ObjectMotion& topping(Engine& e, GameObject& root, const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-    GameObject& o = sprite(e, name, root, at, pic, size, O::kItem);
-    touch_box(o, size);
-    ObjectMotion& item = o.add<ObjectMotion>();
-    item.myType = LevelManager::Orders::NONE;
-    item.mySelection = &ring(e, o, size);
-    add_feel(o, false);
-    return item;
+    return pickable(e, root, name, at, pic, size, P::kSelection);
 }
 
 void build_toppings(Engine& e, GameObject& root, Italy_Manager& it) {
@@ -242,18 +236,6 @@ void build_stocks(Engine& e, GameObject& root, Italy_Manager& it) {
     it.cokeAdd = crate.get<SpriteRenderer>();
 }
 
-void build_dustbin(Engine& e, GameObject& root, Italy_Manager& it, ItalyStand& out) {
-    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                                  L::kDustbinPenaltyPlateSize, [stand = Ref<Italy_Manager>(&it)] {
-                                      if (stand) stand->OnClickDustbin();
-                                  });
-    it.dustbin = d.bin;
-    out.dustbin = d.bin;
-    out.dustbinTextParent = d.penalty.parent;
-    out.dustbinText = d.penalty.text;
-    out.dustbinTextInitialPosition = d.penalty.initialPosition;
-}
-
 void set_pictures(Italy_Manager& it) {
     for (auto p : P::kPizzas) it.pizzaBakedVariations.emplace_back(p);
     for (auto p : P::kBoardPizzas) it.pizzaDot.emplace_back(p);
@@ -287,32 +269,15 @@ ItalyStand build_italy_stand(Engine& e, const BalanceData& balance) {
     build_cokes(e, root, it);
     build_stocks(e, root, it);
 
-    GameObject& cake = sprite(e, "Cupcake", root, L::kCupcakePos, P::kCupcake, L::kCupcakeSize, O::kItem);
-    touch_box(cake, L::kCupcakeSize);
-    ObjectMotion& cupcake = cake.add<ObjectMotion>();
-    cupcake.isCupCake = true;
-    cupcake.myType = LevelManager::Orders::NONE;
-    cupcake.mySelection = &ring(e, cake, L::kCupcakeSize);
-    cupcake.newCupcakeCame = &effect(e, "NewCupcake", cake, P::kSparkle, {1, 0.8f, 0.9f, 1}, O::kEffect);
-    add_feel(cake, false);
-    it.cupCake = &cupcake;
+    it.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
 
-    build_dustbin(e, root, it, out);
+    place_dustbin(e, root, it, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                  L::kDustbinPenaltyPlateSize, &Italy_Manager::OnClickDustbin);
     add_special_item_objects(e, root, it, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    GameObject& hint = e.create("StartingText", &root);
-    hint.set_position(L::kStartingTextPos);
-    WorldText& hintText = hint.add<WorldText>();
-    hintText.set_text("欢迎来到披萨摊！");
-    hintText.height = 0.5f;
-    hintText.color = rgb(0x3B1E17);  // dark on the cream sign
-    hintText.order = O::kStation + 1;
-    GameObject& sign = e.create("Sign", &hint);
-    sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
-    hint.set_active(false);
-    it.starting_text = &hint;
+    it.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到披萨摊！", rgb(0x3B1E17),
+                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
 
     // The guided first level uses the first base and the first oven: refills fill slot 0 first.
     it.firstPizza = it.pizzaOnPlates[0]->game_object().get<Pizza>();

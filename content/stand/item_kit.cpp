@@ -4,6 +4,7 @@
 #include "content/stand/layout.h"
 #include "kitchen/Stand.h"
 #include "kitchen/ItemFeel.h"
+#include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"
 #include "menu/UpgradeLock.h"
 #include "platform/audio_source.h"
@@ -139,6 +140,44 @@ Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string
     on_touch(bin, std::move(onTouch));
     return {&bin, add_penalty_text(e, root, at + penaltyOffset, penaltyPlateSize, stand_layout::pic::kAmountPlate,
                                    O::kEffect)};
+}
+
+ObjectMotion& pickable(Engine& e, GameObject& root, std::string name, Vec3 at, std::string_view pic, Vec2 size,
+                       std::string_view selectionPic) {
+    namespace O = stand_layout::order;
+    GameObject& o = sprite(e, std::move(name), root, at, pic, size, O::kItem);
+    touch_box(o, size);
+    ObjectMotion& item = o.add<ObjectMotion>();
+    item.myType = LevelManager::Orders::NONE;
+    item.mySelection = &selection_ring(e, o, size, selectionPic, O::kItem - 1);
+    add_feel(o, false);
+    return item;
+}
+
+ObjectMotion& add_cupcake(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic,
+                          std::string_view selectionPic, std::string_view sparklePic) {
+    ObjectMotion& cake = pickable(e, root, "Cupcake", at, pic, size, selectionPic);
+    cake.isCupCake = true;
+    cake.newCupcakeCame =
+        &effect(e, "NewCupcake", cake.game_object(), sparklePic, {1, 0.8f, 0.9f, 1}, stand_layout::order::kEffect);
+    return cake;
+}
+
+GameObject& add_welcome_sign(Engine& e, GameObject& root, Vec3 at, std::string_view text, Rgba textColor,
+                             std::string_view signPic, Vec2 signSize) {
+    namespace O = stand_layout::order;
+    GameObject& hint = e.create("StartingText", &root);
+    hint.set_position(at);
+    WorldText& words = hint.add<WorldText>();
+    words.set_text(text);
+    words.height = 0.5f;
+    words.color = textColor;
+    words.order = O::kStation + 1;
+    GameObject& sign = e.create("Sign", &hint);
+    sign.set_local_position({0, 0.02f, 0});
+    picture(sign, signPic, signSize, O::kStation);
+    hint.set_active(false);
+    return hint;
 }
 
 void add_special_item_objects(Engine& e, GameObject& root, Stand& stand, const SpecialItemPictures& pictures) {

@@ -19,6 +19,7 @@ class AudioSource;
 class BoxCollider;
 class Engine;
 class GameObject;
+class ObjectMotion;
 class OnClickObject;
 class ParticleEmitter;
 class SpriteRenderer;
@@ -90,6 +91,34 @@ struct Dustbin {
 };
 Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic, Vec3 penaltyOffset,
                     Vec2 penaltyPlateSize, std::function<void()> onTouch);
+
+// Hands the dustbin to the stand (`stand.dustbin`, touching it runs `onTouch`) and to the scene's
+// record `out` (`dustbin`, `dustbinTextParent`, `dustbinText`, `dustbinTextInitialPosition`).
+template <class StandT, class Out>
+void place_dustbin(Engine& e, GameObject& root, StandT& stand, Out& out, Vec3 at, Vec2 size, std::string_view pic,
+                   Vec3 penaltyOffset, Vec2 penaltyPlateSize, void (StandT::*onTouch)()) {
+    const Dustbin d = add_dustbin(e, root, at, size, pic, penaltyOffset, penaltyPlateSize,
+                                  [owner = Ref<StandT>(&stand), onTouch] {
+                                      if (owner) (owner.get()->*onTouch)();
+                                  });
+    stand.dustbin = d.bin;
+    out.dustbin = d.bin;
+    out.dustbinTextParent = d.penalty.parent;
+    out.dustbinText = d.penalty.text;
+    out.dustbinTextInitialPosition = d.penalty.initialPosition;
+}
+
+// Something the player picks from the stand and drags (an ingredient, the cupcake): its picture,
+// touch box, glow ring and feel.
+ObjectMotion& pickable(Engine& e, GameObject& root, std::string name, Vec3 at, std::string_view pic, Vec2 size,
+                       std::string_view selectionPic);
+// The cupcake, which sparkles when a new one comes.
+ObjectMotion& add_cupcake(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic,
+                          std::string_view selectionPic, std::string_view sparklePic);
+// The welcome on its sign at the front of the table top, where no order board covers it; hidden
+// until the guided start shows it.
+GameObject& add_welcome_sign(Engine& e, GameObject& root, Vec3 at, std::string_view text, Rgba textColor,
+                             std::string_view signPic, Vec2 signSize);
 
 // The bell, radio, whistle and handcuffs on the stand's corners (hidden: the stand shows the ones
 // the player owns), given to `stand`.

@@ -35,10 +35,6 @@ GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
     return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
 }
 
-ParticleEmitter& effect(Engine& e, std::string name, GameObject& parent, std::string_view pic, Rgba color) {
-    return stand_items::effect(e, std::move(name), parent, pic, color, O::kEffect);
-}
-
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
     for (int g = 0; g < L::kGrills; ++g) {
         GameObject& grill = sprite(e, numbered("Grill", g), root, L::kGrillPos[static_cast<std::size_t>(g)], P::kGrill,
@@ -69,20 +65,8 @@ void build_grills(Engine& e, GameObject& root, US_Manager& us) {
         MakeTikki& tikki = sausage.add<MakeTikki>();
         tikki.myGrill = &free;
         tikki.mySelection = &selection_ring(e, sausage, L::kSausageSize);
-        ParticleEmitter& smoke = effect(e, "Smoke", sausage, P::kSmoke, {0.35f, 0.32f, 0.3f, 0.9f});
-        smoke.rate = 6;
-        smoke.loop = true;
-        smoke.gravity = 1.5f;
-        smoke.speed = 0.8f;
-        smoke.spread_degrees = 40;
-        smoke.size = 0.3f;
-        smoke.game_object().set_active(false);
-        tikki.mySmoke = &smoke;
-        ParticleEmitter& baked = effect(e, "Baked", sausage, P::kSparkle, {1, 0.9f, 0.4f, 1});
-        baked.burst = 10;
-        baked.speed = 1.5f;
-        baked.gravity = 0;
-        tikki.tikkiCompletelyBaked = &baked;
+        tikki.mySmoke = &smoke(e, sausage, P::kSmoke, O::kEffect);
+        tikki.tikkiCompletelyBaked = &sparkle(e, sausage, P::kSparkle, O::kEffect);
         // Laid on the grill it sizzles; done, it chirps; burnt, it hisses.
         ItemFeel& feel = add_feel(sausage, true);
         feel.shownSound = sound(sausage, "cooking_Tikki", 0.45f);
@@ -192,18 +176,6 @@ void build_boxes(Engine& e, GameObject& root, US_Manager& us) {
     us.cokeAdd = crate.get<SpriteRenderer>();
 }
 
-void build_dustbin(Engine& e, GameObject& root, US_Manager& us, UsStand& out) {
-    const Dustbin d = add_dustbin(e, root, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                                  L::kDustbinPenaltyPlateSize, [stand = Ref<US_Manager>(&us)] {
-                                      if (stand) stand->OnClickDustbn();
-                                  });
-    us.dustbin = d.bin;
-    out.dustbin = d.bin;
-    out.dustbinTextParent = d.penalty.parent;
-    out.dustbinText = d.penalty.text;
-    out.dustbinTextInitialPosition = d.penalty.initialPosition;
-}
-
 void set_pictures(US_Manager& us) {
     for (auto p : P::kSausages) us.hotDogTikkiVariations.emplace_back(p);
     for (auto p : P::kBoardHotDogs) us.hotDogOrderVariations.emplace_back(p);
@@ -237,32 +209,15 @@ UsStand build_us_stand(Engine& e, const BalanceData& balance) {
     us.yellowSauce = &build_sauce(e, root, true, us);
     build_boxes(e, root, us);
 
-    GameObject& cake = sprite(e, "Cupcake", root, L::kCupcakePos, P::kCupcake, L::kCupcakeSize, O::kItem);
-    touch_box(cake, L::kCupcakeSize);
-    ObjectMotion& cupcake = cake.add<ObjectMotion>();
-    cupcake.isCupCake = true;
-    cupcake.myType = LevelManager::Orders::NONE;
-    cupcake.mySelection = &selection_ring(e, cake, L::kCupcakeSize);
-    cupcake.newCupcakeCame = &effect(e, "NewCupcake", cake, P::kSparkle, {1, 0.8f, 0.9f, 1});
-    add_feel(cake, false);
-    us.cupCake = &cupcake;
+    us.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
 
-    build_dustbin(e, root, us, out);
+    place_dustbin(e, root, us, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
+                  L::kDustbinPenaltyPlateSize, &US_Manager::OnClickDustbn);
     add_special_item_objects(e, root, us, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
 
     // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    GameObject& hint = e.create("StartingText", &root);
-    hint.set_position(L::kStartingTextPos);
-    WorldText& hintText = hint.add<WorldText>();
-    hintText.set_text("欢迎来到热狗摊！");
-    hintText.height = 0.5f;
-    hintText.color = rgb(0x3B1E17);  // dark on the cream sign
-    hintText.order = O::kStation + 1;
-    GameObject& sign = e.create("Sign", &hint);
-    sign.set_local_position({0, 0.02f, 0});
-    picture(sign, P::kWelcomeSign, L::kWelcomeSignSize, O::kStation);
-    hint.set_active(false);
-    us.starting_text = &hint;
+    us.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到热狗摊！", rgb(0x3B1E17),
+                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
 
     // The guided first level uses the first bun and the first sausage: refills fill slot 0 first.
     us.firstHotDog = us.hotdogOnPlates[0]->game_object().get<HotDog>();
