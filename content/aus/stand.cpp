@@ -4,6 +4,7 @@
 
 #include "content/aus/layout.h"
 #include "content/canvas.h"
+#include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
@@ -14,7 +15,6 @@
 #include "kitchen/aus/Burger.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
-#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
@@ -48,43 +48,10 @@ SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local,
 }
 
 void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
-    for (int g = 0; g < L::kGrills; ++g) {
-        const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
-        GameObject& grill = sprite(e, numbered("Grill", g), root, at, P::kGrill, L::kGrillSize, O::kStation);
-        aus.grills.emplace_back(&grill);
-        if (g >= 1) {
-            grill.set_active(false);  // the stand shows the grills its equipment level pays for
-            // A locked grill stands on the stand switched off, its padlock on the lid; touching the
-            // padlock opens the upgrades shop.
-            GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
-            GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
-            idle.get<SpriteRenderer>()->color = kFaded;
-            aus.grillLocks.emplace_back(&upgrade_lock(lock, L::kGrillLockSize));
-        }
-    }
-    for (int k = 0; k < L::kGrillPlaces; ++k) {
-        const Vec3 at = L::kGrillPlacePos[static_cast<std::size_t>(k)];
-        GameObject& grill = *aus.grills[static_cast<std::size_t>(k / 2)];
-        GameObject& place =
-            sprite(e, numbered("GrillPlace", k), grill, at, P::kGrillPlace, L::kGrillPlaceSize, O::kStation + 1);
-        Availability& free = place.add<Availability>();
-        free.myPositionInArray = k;
-        aus.grillPlaces.emplace_back(&free);
-
-        GameObject& patty = sprite(e, numbered("Patty", k), root, at, P::kPatties[0], L::kPattySize, O::kItem);
-        touch_box(patty, L::kPattyTouchSize);
-        MakeTikki& tikki = patty.add<MakeTikki>();
-        tikki.myGrill = &free;
-        tikki.mySelection = &selection_ring(e, patty, L::kPattySize);
-        tikki.mySmoke = &smoke(e, patty, P::kSmoke, O::kEffect);
-        tikki.tikkiCompletelyBaked = &sparkle(e, patty, P::kSparkle, O::kEffect);
-        ItemFeel& feel = add_feel(patty, true);
-        feel.shownSound = sound(patty, "cooking_Tikki", 0.45f);
-        feel.readySound = sound(patty, "happy", 0.5f);
-        feel.burntSound = sound(patty, "sausage_burn", 0.6f);
-        patty.set_active(false);
-        aus.grillTikkis.emplace_back(patty.get<SpriteRenderer>());
-    }
+    build_grill_row(e, root, aus,
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kPattySize,
+                     L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kPatties[0], P::kSelection, P::kSmoke,
+                     P::kSparkle, "Patty"});
 }
 
 void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "content/us/layout.h"
 #include "kitchen/Availability.h"
@@ -14,7 +15,6 @@
 #include "kitchen/US_Manager.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
-#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
@@ -36,46 +36,10 @@ GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
 }
 
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
-    for (int g = 0; g < L::kGrills; ++g) {
-        GameObject& grill = sprite(e, numbered("Grill", g), root, L::kGrillPos[static_cast<std::size_t>(g)], P::kGrill,
-                                   L::kGrillSize, O::kStation);
-        us.grills.emplace_back(&grill);
-        if (g >= 1) {
-            grill.set_active(false);  // the stand shows the grills its equipment level pays for
-            // A locked grill stands on the stand switched off, its padlock on the lid; touching the
-            // padlock opens the upgrades shop.
-            const Vec3 at = L::kGrillPos[static_cast<std::size_t>(g)];
-            GameObject& lock = sprite(e, numbered("GrillLock", g), root, at, P::kLock, L::kGrillLockSize, O::kLock);
-            GameObject& idle = sprite(e, "IdleGrill", lock, at, P::kGrill, L::kGrillSize, O::kStation);
-            idle.get<SpriteRenderer>()->color = kFaded;
-            us.grillLocks.emplace_back(&upgrade_lock(lock, L::kGrillLockSize));
-        }
-    }
-    for (int k = 0; k < L::kGrillPlaces; ++k) {
-        const Vec3 at = L::kGrillPlacePos[static_cast<std::size_t>(k)];
-        GameObject& grill = *us.grills[static_cast<std::size_t>(k / 2)];
-        GameObject& place =
-            sprite(e, numbered("GrillPlace", k), grill, at, P::kGrillPlace, L::kGrillPlaceSize, O::kStation + 1);
-        Availability& free = place.add<Availability>();
-        free.myPositionInArray = k;
-        us.grillPlaces.emplace_back(&free);
-
-        GameObject& sausage = sprite(e, numbered("Sausage", k), root, at, P::kSausages[0], L::kSausageSize, O::kItem);
-        touch_box(sausage, L::kSausageTouchSize);
-        MakeTikki& tikki = sausage.add<MakeTikki>();
-        tikki.myGrill = &free;
-        tikki.mySelection = &selection_ring(e, sausage, L::kSausageSize);
-        tikki.mySmoke = &smoke(e, sausage, P::kSmoke, O::kEffect);
-        tikki.tikkiCompletelyBaked = &sparkle(e, sausage, P::kSparkle, O::kEffect);
-        // Laid on the grill it sizzles; done, it chirps; burnt, it hisses.
-        ItemFeel& feel = add_feel(sausage, true);
-        feel.shownSound = sound(sausage, "cooking_Tikki", 0.45f);
-        feel.readySound = sound(sausage, "happy", 0.5f);
-        feel.burntSound = sound(sausage, "sausage_burn", 0.6f);
-        feel.PrepareGlide();
-        sausage.set_active(false);
-        us.grillTikkis.emplace_back(sausage.get<SpriteRenderer>());
-    }
+    build_grill_row(e, root, us,
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kSausageSize,
+                     L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kSausages[0], P::kSelection, P::kSmoke,
+                     P::kSparkle, "Sausage"});
 }
 
 void build_plates(Engine& e, GameObject& root, US_Manager& us) {
