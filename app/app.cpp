@@ -20,6 +20,8 @@
 #include "fx/GameSounds.h"
 #include "content/store_notice.h"
 #include "core/BalanceData.h"
+#include "core/DayPace.h"
+#include "core/GameSettings.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
 #include "platform/data_folder.h"
@@ -77,6 +79,10 @@ int app_main(int argc, char** argv) {
         if (const std::string problem = named_store_problem(o.store); !problem.empty())
             return fail_arguments(fmt::format("--store: '{}' is {}; it was left as it is", o.store, problem));
     const std::string progress_file = store_path(o);
+    const std::string settings_file = settings_path(o.settings);
+    if (!o.settings.empty() && is_part_of_store(o.settings, progress_file))
+        return fail_arguments(fmt::format("--settings '{}' would overwrite the progress file ('{}')", o.settings,
+                                          progress_file));
 
     // Every file the run reads is checked before a window opens.
     ScriptParse script;
@@ -120,10 +126,13 @@ int app_main(int argc, char** argv) {
     if (!o.balance.empty()) return run_balance_tool(o, balance);
 
     reset_shared_state();
+    const SettingsLoad settings = settings_file.empty() ? SettingsLoad{} : load_player_settings(settings_file);
     EngineServices services;
     BackendOptions backend;
     backend.headless = o.headless;
     backend.asset_dir = default_asset_dir();
+    backend.window_place = settings.settings.window;
+    backend.fullscreen = settings.settings.fullscreen;
     try {
         services.backend = make_backend(backend);
     } catch (const std::exception& e) {
@@ -139,6 +148,10 @@ int app_main(int argc, char** argv) {
 
     Engine engine(std::move(services));
     engine.set_renders(!o.headless);
+    // A fresh start keeps the player's settings but, like its progress, writes nothing back.
+    GameSettings& player_settings =
+        GameSettings::install(engine, o.fresh && o.settings.empty() ? std::string() : settings_file, settings);
+    if (o.relaxed) DayPace::relaxed = *o.relaxed;  // this run only: the file keeps the player's choice
     load_game_sounds(engine);
     install_host_bridge(engine, o.host);
     register_content(engine, balance);
@@ -183,6 +196,7 @@ int app_main(int argc, char** argv) {
         spdlog::error("could not write the screenshot '{}'", o.screenshot);
         if (rc == 0) rc = 1;
     }
+    if (!o.headless) player_settings.RememberWindow();
     engine.store().checkpoint();
     // A run that leaves progress behind unsaved has failed, even when everything else went well.
     if (engine.store().unsaved()) {

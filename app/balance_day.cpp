@@ -3,6 +3,7 @@
 #include "app/bot_view.h"
 #include "content/host/bridge_install.h"
 #include "content/register_content.h"
+#include "core/DayPace.h"
 #include "core/LevelManager.h"
 #include "core/progress/FirstRunDefaults.h"
 #include "core/progress/ScrambledCounter.h"
@@ -65,6 +66,7 @@ DayReport play_bot_day(Engine& engine, BotPlayer& bot, const DaySetup& setup, co
     MenuManager::cupcakeNo = get_counter(store, "Cupcake");
     MenuManager::handcuffNo = get_counter(store, "Handcuff");
     LevelManager::levelNo = setup.level;
+    DayPace::relaxed = setup.relaxed;
     engine.load_scene(LevelManager::scene_of(setup.level));
     engine.set_target_fps(fps);
     const float dt = 1.0f / static_cast<float>(fps);

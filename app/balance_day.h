@@ -17,6 +17,7 @@ struct DaySetup {
     int level = 1;
     int upgrades = 0;  // equipment level (0 to 2) of every stand's equipment
     bool fridge = false;  // the Italy coke fridge is bought
+    bool relaxed = false;  // the day is played at the relaxed pace
     // The once-in-a-player's-life offers (bell trial, bell purchase, handcuffs after a theft)
     // are taken as already seen, so that a day measures the level as it is usually played.
     bool offers_seen = true;

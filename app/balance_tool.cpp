@@ -166,6 +166,7 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
         setup.level = job.level;
         setup.upgrades = o.balance_upgrades;
         setup.fridge = o.balance_fridge;
+        setup.relaxed = o.relaxed.value_or(false);
         prepare_store(*engine, setup);
         BotOptions bot_options;
         bot_options.seed = seed;

@@ -111,6 +111,15 @@ const std::vector<Spec>& specs() {
              o.fresh = true;
              return std::string();
          }},
+        {"--settings", "PATH", "the settings file (default: settings.ini in the per-user configuration folder)",
+         file_option("--settings", &Options::settings)},
+        {"--pace", "PACE",
+         "relaxed or normal: the pace of this run's days (and of --autoplay and --balance), over the settings'",
+         [](Options& o, const std::string& v) {
+             if (v != "relaxed" && v != "normal") return fmt::format("--pace needs relaxed or normal, got '{}'", v);
+             o.relaxed = v == "relaxed";
+             return std::string();
+         }},
         {"--clock", "TIME",
          "the local date and time the game reads all run, as \"YYYY/MM/DD HH:MM:SS\" (the daily gifts count "
          "calendar days; default: the device's clock)",

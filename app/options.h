@@ -26,6 +26,8 @@ struct Options {
     std::string screenshot;
     std::string store;  // empty: the per-user data folder
     bool fresh = false;
+    std::string settings;  // the settings file; empty: the per-user configuration folder
+    std::optional<bool> relaxed;  // --pace: relaxed (true) or normal for this run, else the settings'
     std::string script;  // automation: commands to play (see app/script.h)
     std::string dump;    // JSON state at the end of the run (see app/state_dump.h)
     std::string record;  // input recording to write (see app/input_recording.h)

@@ -3,6 +3,8 @@
 #include "core/AchievementChild.h"
 #include "core/Coins.h"
 #include "core/Customer.h"
+#include "core/DayPace.h"
+#include "core/GameSettings.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/Thief.h"
@@ -31,6 +33,8 @@ namespace sk {
 void reset_shared_state() {
     // Each class with shared fields adds its reset here, in one line.
     LevelManager::reset_shared();
+    DayPace::reset_shared();
+    GameSettings::reset_shared();
     UIManager::reset_shared();
     TutorialPanel::reset_shared();
     CustomerHandler::reset_shared();

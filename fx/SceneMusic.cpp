@@ -14,6 +14,7 @@ Ref<AudioSource> add_loop(Engine& e, GameObject& parent, std::string name, std::
     GameObject& o = e.create(std::move(name), &parent);
     auto& source = o.add<AudioSource>(clip, true);
     source.volume = volume;
+    source.group = SoundGroup::Music;
     return &source;
 }
 

@@ -16,7 +16,7 @@ void AudioSource::play() {
         voice_ = -1;
         return;
     }
-    voice_ = audio.play(id, loop, volume);
+    voice_ = audio.play(id, loop, volume, group);
 }
 
 void AudioSource::play_from(const GameObject& where) {

@@ -17,6 +17,7 @@ public:
     std::string clip;  // name in the sound bank
     bool loop = false;
     float volume = 1;
+    SoundGroup group = SoundGroup::Effects;  // tunes are music, whose volume the player sets apart
 
     void play();
     // Plays leaning a little towards the side of the screen where `where` stands, so the

@@ -5,6 +5,7 @@
 
 #include "content/canvas.h"
 #include "content/china/layout.h"
+#include "core/DayPace.h"
 #include "content/stand/item_kit.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
@@ -104,6 +105,7 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
         GameObject& pan = sprite(e, numbered("pan", k), root, at, P::kPan, L::kPanSize, K::kUtensil);
         ChineseUtensils& u = pan.add<ChineseUtensils>();
         u.isPan = true;
+        u.burningTimer = DayPace::burning_time(u.perfectTimer, u.burningTimer);
         utensil_boxes(pan, u, L::kPanTouchSize);
         SpriteRenderer& food = part(e, "Food", pan, L::kPanFoodOffset, P::kPanFood[0], L::kPanFoodSize, K::kFood);
         u.myFood = &food;

@@ -5,6 +5,7 @@
 #include "content/canvas.h"
 #include "content/italy/layout.h"
 #include "content/stand/item_kit.h"
+#include "core/DayPace.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
@@ -82,6 +83,7 @@ void build_ovens(Engine& e, GameObject& root, Italy_Manager& it) {
         touch_box(pizza, L::kPizzaInOvenTouchSize);
         Pizza& p = pizza.add<Pizza>();
         p.isInOven = p.cheese = p.vegetable = true;
+        p.burningTimer = DayPace::burning_time(p.perfectTimer, p.burningTimer);
         p.myPlate = &free;
         p.myContainerCollider = &box;
         p.myRenderer = pizza.get<SpriteRenderer>();

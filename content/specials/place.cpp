@@ -56,6 +56,7 @@ AudioSource& place_radio(Engine& e, GameObject& radio, int order) {
     ensure_touch_box(radio);
     AudioSource* music = radio.get<AudioSource>();
     if (!music) music = &radio.add<AudioSource>("radio", true);
+    music->group = SoundGroup::Music;  // the radio's tune takes the stand tune's place
     if (radio.get<Radio>()) return *music;
     Radio& r = radio.add<Radio>();
 

@@ -7,6 +7,7 @@
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
+#include "core/DayPace.h"
 #include "core/PerfectText.h"
 #include "core/Thief.h"
 #include "platform/animator.h"
@@ -276,8 +277,8 @@ StandCustomers build_stand_customers(Engine& e, const BalanceData& balance, cons
     const float patienceFactor = day.patience_factor_at(level);
     for (int n = 0; n < kPoolSize; ++n) {
         const int look = n % P::kCustomerLooks;
-        const float waiting =
-            patienceFactor * (patience.empty() ? 60.0f : patience[static_cast<std::size_t>(look) % patience.size()]);
+        const float waiting = DayPace::patience(
+            patienceFactor * (patience.empty() ? 60.0f : patience[static_cast<std::size_t>(look) % patience.size()]));
         Customer& c = build_customer(e, people, n, look, waiting, start, links);
         handler.customerPool.emplace_back(&c);
         out.customers.push_back(&c);

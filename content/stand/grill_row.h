@@ -9,6 +9,7 @@
 
 #include "content/stand/item_kit.h"
 #include "content/stand/layout.h"
+#include "core/DayPace.h"
 #include "kitchen/Availability.h"
 #include "kitchen/MakeTikki.h"
 #include "platform/engine.h"
@@ -54,6 +55,7 @@ void build_grill_row(Engine& e, GameObject& root, StandT& stand, const GrillRow&
         touch_box(item, row.itemTouchSize);
         MakeTikki& tikki = item.add<MakeTikki>();
         tikki.myGrill = &free;
+        tikki.burningTimer = DayPace::burning_time(tikki.perfectTimer, tikki.burningTimer);
         tikki.mySelection = &selection_ring(e, item, row.itemSize, row.selectionPic, O::kItem - 1);
         tikki.mySmoke = &smoke(e, item, row.smokePic, O::kEffect);
         tikki.tikkiCompletelyBaked = &sparkle(e, item, row.sparklePic, O::kEffect);

@@ -6,6 +6,7 @@
 #include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
 #include "core/ClaimsWaitingMarker.h"
+#include "core/DayPace.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
 #include "platform/animator.h"
@@ -94,6 +95,13 @@ void build_end_panel(Engine& e, StandHud& hud) {
     ui.gameoverHeading = &add_fitting_label(e, heading, "今天没有达到目标，再试一次吧!", "", 64, kHeadingRed);
     GameObject& day = make_element(e, "Day", panel, {0, 262}, {400, 64});
     ui.dayEarningsHeading = &add_fitting_label(e, day, "第10 天", "", 46, kInk);
+    // A relaxed day counts as any other; the mark beside the day number only says how it was played.
+    if (DayPace::relaxed) {
+        GameObject& mark = make_element(e, "RelaxedMark", panel, {330, 262}, {210, 56});
+        add_image(mark, "hud/frame");
+        GameObject& word = make_element(e, "Text", mark, {0, 2}, {180, 44});
+        add_fitting_label(e, word, "轻松节奏", "轻松节奏", 34, kCream);
+    }
 
     // The day's earnings, the biggest figure on the panel, with the coin icon just before them.
     GameObject& earned = make_element(e, "Earnings", panel, {30, 168}, {420, 120});

@@ -104,18 +104,19 @@ double MixerAudioDevice::clip_seconds(ClipId clip) const {
     return clips_[static_cast<std::size_t>(clip)].seconds;
 }
 
-VoiceId MixerAudioDevice::play(ClipId clip, bool loop, float volume) {
+VoiceId MixerAudioDevice::play(ClipId clip, bool loop, float volume, SoundGroup group) {
     if (clip < 0 || static_cast<std::size_t>(clip) >= clips_.size()) return kNoVoice;
     const int channel = slots_.choose([](int c) { return Mix_Playing(c) != 0; });
     if (channel < 0) return kNoVoice;
     Mix_HaltChannel(channel);  // cuts the oldest one-shot when every channel was busy
-    Mix_Volume(channel, mixer_volume(volume));
+    volume = clamp_volume(volume);
+    Mix_Volume(channel, mixer_volume(volume * group_volume(group)));
     apply_pan(channel, 0.0f);  // the channel may still lean where its last voice was
     if (Mix_PlayChannel(channel, clips_[static_cast<std::size_t>(clip)].chunk.get(), loop ? -1 : 0) < 0) {
         slots_.release(channel);
         return kNoVoice;
     }
-    return slots_.claim(channel, loop);
+    return slots_.claim(channel, loop, volume, group);
 }
 
 void MixerAudioDevice::stop(VoiceId voice) {
@@ -145,6 +146,20 @@ void MixerAudioDevice::set_pan(VoiceId voice, float pan) {
 float MixerAudioDevice::pan(VoiceId voice) const {
     const int channel = slots_.slot_of(voice);
     return channel >= 0 ? slots_.pan(channel) : 0.0f;
+}
+
+void MixerAudioDevice::set_group_volume(SoundGroup group, float volume) {
+    group_volumes_[static_cast<std::size_t>(group)] = clamp_volume(volume);
+    // The voices of the group that play now follow at once: what a slider being moved needs.
+    for (int c = 0; c < slots_.count(); ++c)
+        if (slots_.live(c) && slots_.group(c) == group)
+            Mix_Volume(c, mixer_volume(slots_.volume(c) * group_volume(group)));
+}
+
+float MixerAudioDevice::voice_volume(VoiceId voice) const {
+    const int channel = slots_.slot_of(voice);
+    if (channel < 0 || Mix_Playing(channel) == 0) return 0.0f;
+    return slots_.volume(channel) * group_volume(slots_.group(channel));
 }
 
 void MixerAudioDevice::set_global_volume(float volume) {

@@ -27,7 +27,8 @@ public:
 
     ClipId load_clip(std::string_view name, std::span<const std::int16_t> samples, int sample_rate) override;
     double clip_seconds(ClipId clip) const override;
-    VoiceId play(ClipId clip, bool loop, float volume) override;
+    using AudioDevice::play;
+    VoiceId play(ClipId clip, bool loop, float volume, SoundGroup group) override;
     void stop(VoiceId voice) override;
     void stop_all() override;
     bool is_playing(VoiceId voice) const override;
@@ -35,6 +36,9 @@ public:
     float pan(VoiceId voice) const override;
     void set_global_volume(float volume) override;
     float global_volume() const override { return global_volume_; }
+    void set_group_volume(SoundGroup group, float volume) override;
+    float group_volume(SoundGroup group) const override { return group_volumes_[static_cast<std::size_t>(group)]; }
+    float voice_volume(VoiceId voice) const override;
     void advance(double /*seconds*/) override {}  // the mixer keeps its own time
     bool silent() const override { return false; }
 
@@ -58,6 +62,7 @@ private:
     std::array<float, kVoiceCount> applied_pan_{};  // what each mixer channel leans to now
     OutputFormat format_;
     float global_volume_ = 1.0f;
+    std::array<float, 2> group_volumes_{1.0f, 1.0f};  // by SoundGroup
 };
 
 }  // namespace sk

@@ -26,12 +26,12 @@ double SilentAudioDevice::clip_seconds(ClipId clip) const {
     return clips_[static_cast<std::size_t>(clip)].seconds;
 }
 
-VoiceId SilentAudioDevice::play(ClipId clip, bool loop, float /*volume*/) {
+VoiceId SilentAudioDevice::play(ClipId clip, bool loop, float volume, SoundGroup group) {
     if (clip < 0 || static_cast<std::size_t>(clip) >= clips_.size()) return kNoVoice;
     const int slot = slots_.choose([this](int s) { return slots_.live(s); });
     if (slot < 0) return kNoVoice;
     remaining_[static_cast<std::size_t>(slot)] = clips_[static_cast<std::size_t>(clip)].seconds;
-    return slots_.claim(slot, loop);
+    return slots_.claim(slot, loop, clamp_volume(volume), group);
 }
 
 void SilentAudioDevice::stop(VoiceId voice) {
@@ -56,6 +56,15 @@ float SilentAudioDevice::pan(VoiceId voice) const {
 }
 
 void SilentAudioDevice::set_global_volume(float volume) { global_volume_ = clamp_volume(volume); }
+
+void SilentAudioDevice::set_group_volume(SoundGroup group, float volume) {
+    group_volumes_[static_cast<std::size_t>(group)] = clamp_volume(volume);
+}
+
+float SilentAudioDevice::voice_volume(VoiceId voice) const {
+    const int slot = slots_.slot_of(voice);
+    return slot >= 0 ? slots_.volume(slot) * group_volume(slots_.group(slot)) : 0.0f;
+}
 
 void SilentAudioDevice::advance(double seconds) {
     if (!(seconds > 0.0)) return;  // also refuses NaN

@@ -10,13 +10,15 @@ VoiceSlots::VoiceSlots(int count)
       // Largest generation whose packed id still fits in an int.
       max_generation_(std::numeric_limits<int>::max() / std::max(count, 1) - 1) {}
 
-VoiceId VoiceSlots::claim(int slot, bool loop) {
+VoiceId VoiceSlots::claim(int slot, bool loop, float volume, SoundGroup group) {
     Slot& s = slots_[static_cast<std::size_t>(slot)];
     s.generation = s.generation >= max_generation_ ? 1 : s.generation + 1;
     s.started = ++starts_;
     s.loop = loop;
     s.live = true;
     s.pan = 0.0f;
+    s.volume = volume;
+    s.group = group;
     return s.generation * count() + slot;
 }
 

@@ -29,7 +29,7 @@ public:
     }
 
     // Starts a new voice in `slot` and returns its id.
-    VoiceId claim(int slot, bool loop);
+    VoiceId claim(int slot, bool loop, float volume = 1, SoundGroup group = SoundGroup::Effects);
     // The voice in `slot` is over; its id stops resolving.
     void release(int slot);
     // Slot of a voice that is still live, or -1 for bad, stale or released ids.
@@ -39,6 +39,8 @@ public:
     bool loops(int slot) const { return slots_[static_cast<std::size_t>(slot)].loop; }
     float pan(int slot) const { return slots_[static_cast<std::size_t>(slot)].pan; }
     void set_pan(int slot, float pan) { slots_[static_cast<std::size_t>(slot)].pan = pan; }
+    float volume(int slot) const { return slots_[static_cast<std::size_t>(slot)].volume; }
+    SoundGroup group(int slot) const { return slots_[static_cast<std::size_t>(slot)].group; }
 
 private:
     struct Slot {
@@ -47,6 +49,8 @@ private:
         bool loop = false;
         bool live = false;
         float pan = 0.0f;
+        float volume = 1.0f;  // the voice's own, before its group's
+        SoundGroup group = SoundGroup::Effects;
     };
     std::vector<Slot> slots_;
     std::uint64_t starts_ = 0;

@@ -2,6 +2,7 @@
 // The edge between the engine and the machine: events in, pixels out. The SDL window and
 // the headless backend both implement it; nothing above this header sees SDL.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,12 @@ struct PlatformEvent {
     float x = 0, y = 0;  // design pixels, for pointer events
 };
 
+// A window's place on the desktop when it is not fullscreen, in screen pixels.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 struct PictureInfo {
     float width = 0, height = 0;  // natural size in SVG user units
     bool found = false;
@@ -53,13 +60,20 @@ public:
     virtual bool screenshot(const std::string& path, const DrawList& list) = 0;
     // Measures rich text laid out in a box width (0: no wrapping): used by labels that fit text.
     virtual void measure_text(const std::string& text, float font_px, float box_w, float& out_w, float& out_h) = 0;
+    // Fullscreen on the desktop's own mode; leaving it gives the window back its place.
     virtual void set_fullscreen(bool on) = 0;
     virtual bool fullscreen() const = 0;
+    // Where the window stands when not fullscreen (the place it goes back to while it is);
+    // nothing when there is no window.
+    virtual std::optional<WindowPlace> window_place() const { return std::nullopt; }
 };
 
 struct BackendOptions {
     bool headless = false;
     int window_width = 1280, window_height = 720;
+    // Where the window was last; it opens centred when there is none or it is off every screen.
+    std::optional<WindowPlace> window_place;
+    bool fullscreen = false;
     std::string title = "Stallkeeper";
     std::string asset_dir;  // folder holding pictures/ and sounds/
 };

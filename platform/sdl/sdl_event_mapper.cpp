@@ -80,6 +80,7 @@ WindowAction SdlEventMapper::window_event(const SDL_WindowEvent& event, std::vec
             break;
         // Coming back from the task bar may arrive as any of these; un-maximising also sends
         // RESTORED, which is no return from minimised and is not passed on.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowAction::Resized;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:

@@ -13,7 +13,7 @@
 namespace sk {
 
 // What the window itself must do about an event, beside the events it passes on.
-enum class WindowAction { None, ToggleFullscreen, DropTextures };
+enum class WindowAction { None, ToggleFullscreen, DropTextures, Resized };
 
 class SdlEventMapper {
 public:

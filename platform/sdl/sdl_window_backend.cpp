@@ -17,12 +17,38 @@ SdlWindowBackend::VideoSubsystem::VideoSubsystem() {
 
 SdlWindowBackend::VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
+namespace {
+
+// Whether a fair part of the window (its title bar's worth) is on one of the screens, so that a
+// place remembered from a screen since unplugged never opens the window out of sight.
+bool on_a_screen(const WindowPlace& p) {
+    const int screens = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < screens; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        const SDL_Rect top{p.x, p.y, p.width, std::min(p.height, 48)};
+        SDL_Rect seen{};
+        if (SDL_IntersectRect(&bounds, &top, &seen) && seen.w >= std::min(p.width, 100)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SdlWindowBackend::SdlWindowBackend(const BackendOptions& options) : pictures_(options.asset_dir + "/pictures") {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::max(1, options.window_width), std::max(1, options.window_height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = std::max(1, options.window_width), h = std::max(1, options.window_height);
+    if (options.window_place) {
+        w = options.window_place->width;
+        h = options.window_place->height;
+        if (on_a_screen(*options.window_place)) {
+            x = options.window_place->x;
+            y = options.window_place->y;
+        }
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("window could not be opened: ") + SDL_GetError());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
@@ -36,6 +62,23 @@ SdlWindowBackend::SdlWindowBackend(const BackendOptions& options) : pictures_(op
     spdlog::info("window {}x{} with the {} renderer", options.window_width, options.window_height,
                  info.name != nullptr ? info.name : "?");
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), pictures_);
+    windowed_ = current_place();
+    if (options.fullscreen) set_fullscreen(true);
+}
+
+WindowPlace SdlWindowBackend::current_place() const {
+    WindowPlace p;
+    SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+    SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+    return p;
+}
+
+std::optional<WindowPlace> SdlWindowBackend::window_place() const {
+    return fullscreen_ ? windowed_ : current_place();
+}
+
+void SdlWindowBackend::fit_picture() {
+    SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -50,6 +93,7 @@ void SdlWindowBackend::poll_events(std::vector<PlatformEvent>& out) {
         switch (events_.map(event, out)) {
             case WindowAction::ToggleFullscreen: set_fullscreen(!fullscreen_); break;
             case WindowAction::DropTextures: drawer_->drop_textures(); break;
+            case WindowAction::Resized: fit_picture(); break;
             case WindowAction::None: break;
         }
     }
@@ -94,11 +138,20 @@ void SdlWindowBackend::measure_text(const std::string& text, float font_px, floa
 }
 
 void SdlWindowBackend::set_fullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (on) windowed_ = current_place();
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         spdlog::warn("fullscreen could not be {}: {}", on ? "entered" : "left", SDL_GetError());
         return;
     }
     fullscreen_ = on;
+    if (!on) {
+        // Without a window manager that restores it, the window would keep the screen's size
+        // and corner: it is given back the size and place it had.
+        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+    }
+    fit_picture();
 }
 
 }  // namespace sk

@@ -29,6 +29,7 @@ public:
     void measure_text(const std::string& text, float font_px, float box_w, float& out_w, float& out_h) override;
     void set_fullscreen(bool on) override;
     bool fullscreen() const override { return fullscreen_; }
+    std::optional<WindowPlace> window_place() const override;
 
 private:
     // SDL's video subsystem, started first and stopped last.
@@ -40,6 +41,10 @@ private:
     };
 
     float pixel_scale() const;
+    WindowPlace current_place() const;
+    // The picture is fitted again to what the window now holds: a window manager without
+    // fullscreen support may resize the window without telling the renderer.
+    void fit_picture();
 
     VideoSubsystem video_;
     SdlLibraries libraries_;
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<DrawListRenderer> drawer_;
     SdlEventMapper events_;
     bool fullscreen_ = false;
+    WindowPlace windowed_;  // where the window stood before it went fullscreen
 };
 
 }  // namespace sk

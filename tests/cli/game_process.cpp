@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -22,8 +23,8 @@ namespace {
 // The child must not find a display or a sound card, whatever the machine running the tests has.
 std::vector<std::string> child_environment() {
     std::vector<std::string> env;
-    constexpr std::array<std::string_view, 4> kDropped{
-        "SDL_AUDIODRIVER=", "SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="};
+    constexpr std::array<std::string_view, 5> kDropped{
+        "SDL_AUDIODRIVER=", "SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME="};
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view entry = *e;
         const auto dropped = [&](std::string_view prefix) { return entry.starts_with(prefix); };
@@ -31,6 +32,8 @@ std::vector<std::string> child_environment() {
     }
     env.emplace_back("SDL_AUDIODRIVER=dummy");
     env.emplace_back("SDL_VIDEODRIVER=dummy");
+    // Nor the player's settings: a run that writes them writes them here.
+    env.emplace_back("XDG_CONFIG_HOME=" + (std::filesystem::temp_directory_path() / "sk-cli-config").string());
     return env;
 }
 
