@@ -151,6 +151,7 @@ int app_main(int argc, char** argv) {
     // A fresh start keeps the player's settings but, like its progress, writes nothing back.
     GameSettings& player_settings =
         GameSettings::install(engine, o.fresh && o.settings.empty() ? std::string() : settings_file, settings);
+    player_settings.progressFile = progress_file;
     if (o.relaxed) DayPace::relaxed = *o.relaxed;  // this run only: the file keeps the player's choice
     load_game_sounds(engine);
     install_host_bridge(engine, o.host);

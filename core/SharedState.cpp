@@ -24,6 +24,7 @@
 #include "menu/GoldPanel.h"
 #include "menu/InAppManager.h"
 #include "menu/Loader.h"
+#include "menu/SettingsPanel.h"
 #include "host/PlatformButtons.h"
 #include "specials/TimeStop.h"
 #include "specials/TutorialPanel.h"
@@ -35,6 +36,7 @@ void reset_shared_state() {
     LevelManager::reset_shared();
     DayPace::reset_shared();
     GameSettings::reset_shared();
+    SettingsPanel::reset_shared();
     UIManager::reset_shared();
     TutorialPanel::reset_shared();
     CustomerHandler::reset_shared();

@@ -27,6 +27,7 @@ public:
     bool is_playing() const;
     // Where the playing voice leans, -1 (left) to 1 (right); 0 when nothing plays.
     float pan() const;
+    VoiceId voice() const { return voice_; }  // the voice playing now, or one that has ended
     void on_destroy() override { stop(); }
 
 private:

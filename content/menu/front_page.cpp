@@ -82,6 +82,8 @@ FrontPage build_front_page(Engine& e, GameObject& root, MenuManager& menu) {
     balances.goldText = &balance(e, "Golds", page, {-770, 478}, "hud/gold-bar");
     balances.coinsText = &balance(e, "Coins", page, {-440, 478}, "hud/coin");
 
+    Button& settings = icon_button(e, "SettingsButton", page, {420, 470}, 120, "menu/icon-settings");
+    settings.add_click([&page] { page.engine().instantiate("SettingsPanel", page.parent()); });
     Button& help = icon_button(e, "HelpButton", page, {560, 470}, 120, "menu/icon-help");
     build_sound_toggle(e, page, menu, {700, 470});
     Button& exit = icon_button(e, "ExitButton", page, {840, 470}, 120, "menu/icon-exit");

@@ -46,6 +46,7 @@ void register_equipment_shop(Engine& e);
 void register_decoration_shop(Engine& e);
 void register_special_shop(Engine& e);
 void register_gold_panel(Engine& e);
+void register_settings_panel(Engine& e);
 
 }  // namespace menu_parts
 }  // namespace sk

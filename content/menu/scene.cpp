@@ -8,6 +8,7 @@
 #include "menu/ForExit.h"
 #include "menu/MenuManager.h"
 #include "menu/PopupPanel2.h"
+#include "menu/SettingsPanel.h"
 #include "menu/tutorial.h"
 #include "platform/engine.h"
 
@@ -35,6 +36,11 @@ void build_menu_scene(Engine& e) {
     menu.loader = &loading;
     root.add<AllScence>().loader = &loading;
     add_scene_music(e);
+    // Rebuilt for another language: the player goes on where they chose it.
+    if (SettingsPanel::reopenInMenu) {
+        SettingsPanel::reopenInMenu = false;
+        e.instantiate("SettingsPanel", &root);
+    }
 }
 
 void register_menu_content(Engine& e) {
@@ -48,6 +54,7 @@ void register_menu_content(Engine& e) {
     menu_parts::register_decoration_shop(e);
     menu_parts::register_special_shop(e);
     menu_parts::register_gold_panel(e);
+    menu_parts::register_settings_panel(e);
 }
 
 }  // namespace sk

@@ -81,6 +81,12 @@ void build_covering_panels(Engine& e, StandHud& hud) {
         if (link) link->MainMenu();
     });
     build_sound_toggle(e, panel, {268, 196});  // in the corner under the ribbon, beside the buttons
+    // The settings open over the pause panel; the day stays stopped under both.
+    Button& settings = make_caption_button(e, "SettingsButton", panel, {-268, 196}, {110, 110}, pic::kButtonRound, "", 0);
+    add_image(make_element(e, "Icon", settings.game_object(), {0, 2}, {62, 62}), "menu/icon-settings");
+    settings.add_click([canvas = Ref<GameObject>(hud.canvas)] {
+        if (canvas) canvas->engine().instantiate("SettingsPanel", canvas.get());
+    });
     pause.set_active(false);
     ui.Pausepanel = &pause;
     // The stored choice of sound applies from the first frame of the day.

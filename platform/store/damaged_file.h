@@ -4,11 +4,18 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sk::store_detail {
 
-// The name a damaged file gets beside itself: "<name>.damaged-YYYYmmdd-HHMMSS" in local time,
+// The name a copy kept beside `file` gets: "<name>.<tag>-YYYYmmdd-HHMMSS" in local time,
 // followed by "-2", "-3", ... for `attempt` 2, 3, ...
+std::filesystem::path kept_copy_name(const std::filesystem::path& file, std::string_view tag,
+                                     std::chrono::system_clock::time_point now, int attempt);
+// The first of those names that nothing holds yet.
+std::filesystem::path free_kept_copy_name(const std::filesystem::path& file, std::string_view tag,
+                                          std::chrono::system_clock::time_point now);
+// The name a damaged file gets beside itself: "<name>.damaged-YYYYmmdd-HHMMSS".
 std::filesystem::path damaged_name(const std::filesystem::path& file, std::chrono::system_clock::time_point now,
                                    int attempt);
 

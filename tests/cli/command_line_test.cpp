@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ TEST(CommandLine, HelpExitsZeroAndListsEveryOption) {
     EXPECT_NE(run.out.find("Usage: stallkeeper"), std::string::npos) << run.out;
     for (const char* option : {"--headless", "--fps N", "--seconds S", "--seed N", "--scene NAME", "--level N",
                                "--script FILE", "--dump FILE", "--record FILE", "--replay FILE", "--screenshot FILE",
-                               "--store PATH", "--fresh", "--clock TIME", "--help", "--version"})
+                               "--store PATH", "--fresh", "--settings PATH", "--pace PACE", "--clock TIME", "--help",
+                               "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " missing from\n" << run.out;
     EXPECT_EQ(run.err, "");
 }
@@ -73,6 +76,8 @@ const BadCall kBadCalls[] = {
     {"ClockWithoutSeconds", {"--clock", "2027/01/01 09:00"}, "--clock"},
     {"ClockNoSuchDay", {"--clock", "2027/02/30 09:00:00"}, "--clock"},
     {"BadOptionAfterGoodOnes", {"--headless", "--fresh", "--frames", "3"}, "--frames"},
+    {"PaceUnknown", {"--pace", "slow"}, "--pace"},
+    {"SettingsEmptyName", {"--settings="}, "--settings"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadArguments, ::testing::ValuesIn(kBadCalls),
@@ -129,6 +134,44 @@ TEST_F(HeadlessRun, ScreenshotThatCannotBeWrittenIsARuntimeFailure) {
     const std::string said = run.out + run.err;  // the game's log may go to either stream
     EXPECT_NE(said.find("shot.png"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// A damaged settings file never stands in the way: it is moved aside, the run plays with the
+// defaults, and the settings the player then chooses are written anew; a fresh start reads the
+// settings but writes nothing back.
+TEST_F(HeadlessRun, ADamagedSettingsFileIsMovedAsideAndTheRunGoesOn) {
+    const std::string settings = file("settings.ini");
+    {
+        std::ofstream out(settings, std::ios::binary);
+        out << "music_volume=very loud\n\x01\x02";
+    }
+    const std::string script = file("mute-music.txt");
+    {
+        std::ofstream out(script);
+        out << "press Menu/FrontPage/SettingsButton\nwait 0.5\ntap MusicSlider\n";
+    }
+    const GameRun run =
+        run_game({"--headless", "--store", file("progress.db"), "--settings", settings, "--script", script});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        aside += entry.path().filename().string().starts_with("settings.ini.damaged-") ? 1 : 0;
+    EXPECT_EQ(aside, 1);
+    std::ifstream in(settings);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("music_volume=0.50"), std::string::npos) << written;  // tapped at the middle
+
+    std::filesystem::remove(settings);
+    const GameRun fresh = run_game({"--headless", "--fresh", "--settings", settings, "--script", script});
+    ASSERT_EQ(fresh.exit_code, 0) << fresh.err;
+    EXPECT_TRUE(std::filesystem::exists(settings)) << "--settings names the file a fresh run keeps";
+}
+
+TEST(CommandLine, TheSettingsFileCannotBeTheProgressFile) {
+    const std::string path = (std::filesystem::temp_directory_path() / "sk-cli-same.db").string();
+    const GameRun run = run_game({"--headless", "--store", path, "--settings", path, "--seconds", "0"});
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_NE(run.err.find("--settings"), std::string::npos) << run.err;
 }
 
 }  // namespace
