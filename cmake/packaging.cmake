@@ -64,6 +64,6 @@ if(SK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, libsqlite3-0, libfontconfig1, libspdlog1.10 | libspdlog1.12, libfmt9 | libfmt10, fonts-noto-cjk")
+      "libsdl2-2.0-0, libx11-6, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, libsqlite3-0, libfontconfig1, libspdlog1.10 | libspdlog1.12, libfmt9 | libfmt10, fonts-noto-cjk")
 endif()
 include(CPack)

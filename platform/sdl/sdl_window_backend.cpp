@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window_backend.h"
 
+#include "platform/sdl/x11_window_size.h"
+
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
@@ -88,6 +90,7 @@ SdlWindowBackend::~SdlWindowBackend() {
 }
 
 void SdlWindowBackend::poll_events(std::vector<PlatformEvent>& out) {
+    if (check_fullscreen_at_ != 0 && SDL_GetTicks64() >= check_fullscreen_at_) check_fullscreen_took();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (events_.map(event, out)) {
@@ -137,14 +140,44 @@ void SdlWindowBackend::measure_text(const std::string& text, float font_px, floa
     drawer_->text().measure(text, font_px, box_w, out_w, out_h);
 }
 
+bool SdlWindowBackend::covers_its_screen() const {
+    SDL_Rect bounds{};
+    const int screen = SDL_GetWindowDisplayIndex(window_.get());
+    if (screen < 0 || SDL_GetDisplayBounds(screen, &bounds) != 0) return true;  // nothing to compare with
+    int w = 0, h = 0;
+    if (!x11_window_size(window_.get(), w, h)) return true;  // only X11 tells what SDL does not know
+    return w >= bounds.w && h >= bounds.h;
+}
+
+void SdlWindowBackend::check_fullscreen_took() {
+    check_fullscreen_at_ = 0;
+    if (!fullscreen_ || covering_ || covers_its_screen()) return;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &bounds) != 0) return;
+    spdlog::info("the window manager did not make the window fullscreen; it covers the screen itself");
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
+    SDL_RaiseWindow(window_.get());
+    covering_ = true;
+    fit_picture();
+}
+
 void SdlWindowBackend::set_fullscreen(bool on) {
     if (on == fullscreen_) return;
     if (on) windowed_ = current_place();
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    check_fullscreen_at_ = 0;
+    if (!on && covering_) {
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        covering_ = false;
+    } else if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         spdlog::warn("fullscreen could not be {}: {}", on ? "entered" : "left", SDL_GetError());
         return;
     }
     fullscreen_ = on;
+    // A window manager takes a moment to answer; if it has not by then, it never will.
+    if (on) check_fullscreen_at_ = SDL_GetTicks64() + 400;
     if (!on) {
         // Without a window manager that restores it, the window would keep the screen's size
         // and corner: it is given back the size and place it had.

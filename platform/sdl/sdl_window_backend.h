@@ -2,6 +2,7 @@
 // The desktop backend: a resizable SDL window showing the 1920 x 1080 design canvas
 // letterboxed, an accelerated renderer (software when none is available) without vsync,
 // since the engine paces its own frames, and F11 for desktop fullscreen.
+#include <cstdint>
 #include <vector>
 
 #include "platform/gfx/backend.h"
@@ -45,6 +46,10 @@ private:
     // The picture is fitted again to what the window now holds: a window manager without
     // fullscreen support may resize the window without telling the renderer.
     void fit_picture();
+    // A window manager without fullscreen support leaves the window as it was: then the window
+    // covers its screen itself, without borders.
+    void check_fullscreen_took();
+    bool covers_its_screen() const;
 
     VideoSubsystem video_;
     SdlLibraries libraries_;
@@ -55,6 +60,8 @@ private:
     SdlEventMapper events_;
     bool fullscreen_ = false;
     WindowPlace windowed_;  // where the window stood before it went fullscreen
+    bool covering_ = false;  // fullscreen by covering the screen without borders
+    std::uint64_t check_fullscreen_at_ = 0;  // SDL ticks when to see whether fullscreen took; 0 none
 };
 
 }  // namespace sk
