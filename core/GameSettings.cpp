@@ -29,16 +29,16 @@ void GameSettings::ApplyAll() {
     if (engine().backend().fullscreen() != values.fullscreen) engine().backend().set_fullscreen(values.fullscreen);
 }
 
-void GameSettings::SetMusicVolume(float volume) {
+void GameSettings::SetMusicVolume(float volume, bool keep) {
     values.musicVolume = clamp_volume(volume);
     ApplyVolumes();
-    Save();
+    if (keep) Save();
 }
 
-void GameSettings::SetEffectsVolume(float volume) {
+void GameSettings::SetEffectsVolume(float volume, bool keep) {
     values.effectsVolume = clamp_volume(volume);
     ApplyVolumes();
-    Save();
+    if (keep) Save();
 }
 
 void GameSettings::SetRelaxedPace(bool on) {

@@ -27,9 +27,10 @@ public:
 
     // Puts every value into effect at once (at start, after loading).
     void ApplyAll();
-    // Each changes one value, puts it into effect and writes the file.
-    void SetMusicVolume(float volume);
-    void SetEffectsVolume(float volume);
+    // Each changes one value, puts it into effect and writes the file (the volumes only with
+    // `keep`: a slider being dragged is heard at once and kept when let go).
+    void SetMusicVolume(float volume, bool keep = true);
+    void SetEffectsVolume(float volume, bool keep = true);
     void SetRelaxedPace(bool on);
     void SetFullscreen(bool on);
     void SetLanguage(Language language);

@@ -59,10 +59,12 @@ void SettingsPanel::Refresh() {
             picture->set_picture(english ? kOnPicture : "hud/button-orange");
 }
 
-void SettingsPanel::MusicVolume(float volume) { settings().SetMusicVolume(volume); }
+void SettingsPanel::MusicVolume(float volume) { settings().SetMusicVolume(volume, false); }
+
+void SettingsPanel::KeepVolumes() { settings().Save(); }
 
 void SettingsPanel::EffectsVolume(float volume) {
-    settings().SetEffectsVolume(volume);
+    settings().SetEffectsVolume(volume, false);
     // Real time: the day may stand still while the panel is open.
     const double now = engine().time().unscaled_time;
     if (effectsSample && (lastSample_ < 0 || now - lastSample_ >= kSampleGap)) {

@@ -36,8 +36,10 @@ public:
 
     // Shows the current settings.
     void Refresh();
+    // While a slider moves: heard at once. When it is let go: kept in the file.
     void MusicVolume(float volume);
     void EffectsVolume(float volume);
+    void KeepVolumes();
     void RelaxedPace();
     void Fullscreen();
     void ChooseLanguage(Language language);

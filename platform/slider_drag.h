@@ -17,6 +17,7 @@ public:
     Ref<Image> fill;       // filled horizontally up to the value
     Ref<GameObject> knob;  // stands at the value along the track
     std::function<void(float)> on_change;
+    std::function<void(float)> on_release;  // the finger left the slider: the value to keep
 
     float value() const { return value_; }
     // Shows `v` (clamped to 0..1) without calling `on_change`.
@@ -25,6 +26,9 @@ public:
     void awake() override;
     void on_touch_down() override { follow_pointer(); }
     void on_touch_drag() override { follow_pointer(); }
+    void on_touch_up() override {
+        if (on_release) on_release(value_);
+    }
 
 private:
     void follow_pointer();

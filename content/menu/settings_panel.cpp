@@ -72,10 +72,12 @@ GameObject* build_settings_panel(Engine& e, GameObject* parent) {
     row_name(e, "MusicName", body, 290, "音乐");
     SliderDrag& music = volume_slider(e, "MusicSlider", body, 290);
     music.on_change = [&settings](float v) { settings.MusicVolume(v); };
+    music.on_release = [&settings](float) { settings.KeepVolumes(); };
     settings.musicSlider = &music;
     row_name(e, "EffectsName", body, 170, "音效");
     SliderDrag& effects = volume_slider(e, "EffectsSlider", body, 170);
     effects.on_change = [&settings](float v) { settings.EffectsVolume(v); };
+    effects.on_release = [&settings](float) { settings.KeepVolumes(); };
     settings.effectsSlider = &effects;
     settings.effectsSample = &effects.game_object().add<AudioSource>("coin_click");
 

@@ -95,6 +95,7 @@ TEST_F(SettingsPanelTest, TheMenuGearOpensItAndTheSlidersSetTheVolumesAsTheyMove
         frames(1);
         heard = heard || sample.is_playing();
     }
+    EXPECT_FALSE(file_says("effects_volume=0.00")) << "kept when let go, not at every step";
     engine->push_event({PlatformEvent::Kind::PointerUp, to.x, to.y});
     frames(2);
     EXPECT_TRUE(heard);
