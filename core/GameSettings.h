@@ -16,8 +16,8 @@ class Engine;
 class GameSettings final : public Component {
 public:
     PlayerSettings values;
-    std::string path;  // the settings file; empty: nothing is written (a run with nowhere to keep them)
-    bool writable = true;  // false when the file must be left as it is (unreadable, or not moved aside)
+    std::string path;          // the settings file; empty: nothing is written (a run with nowhere to keep them)
+    bool writable = true;      // false when the file must be left as it is (unreadable, or not moved aside)
     std::string progressFile;  // the progress store's file, copied before starting over (":memory:": none)
 
     static inline Ref<GameSettings> _instance;

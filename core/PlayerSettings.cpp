@@ -118,8 +118,8 @@ SettingsLoad load_player_settings(const std::string& path) {
         spdlog::warn("settings {}: not settings ({}); it was moved to {} and the defaults are used", path, problem,
                      *aside);
     } else {
-        spdlog::warn("settings {}: not settings ({}) and it cannot be moved aside ({}); the defaults are used",
-                     path, problem, error);
+        spdlog::warn("settings {}: not settings ({}) and it cannot be moved aside ({}); the defaults are used", path,
+                     problem, error);
     }
     return load;
 }

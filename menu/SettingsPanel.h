@@ -21,9 +21,9 @@ public:
     Ref<SliderDrag> musicSlider, effectsSlider;
     Ref<Button> relaxedSwitch, fullscreenSwitch;
     Ref<Button> chineseButton, englishButton;
-    Ref<GameObject> startOverPopup;   // the confirmation, hidden until asked
-    Ref<Label> startOverMessage;      // its question, or why starting over failed
-    Ref<AudioSource> effectsSample;   // a short effect heard as the effects slider moves
+    Ref<GameObject> startOverPopup;  // the confirmation, hidden until asked
+    Ref<Label> startOverMessage;     // its question, or why starting over failed
+    Ref<AudioSource> effectsSample;  // a short effect heard as the effects slider moves
 
     // Seconds between two samples while the effects slider is being dragged.
     static constexpr double kSampleGap = 0.12;

@@ -95,7 +95,8 @@ GameObject* build_settings_panel(Engine& e, GameObject* parent) {
     text(e, "FullscreenHint", body, {kControlX + 190, -70}, {380, 90}, "F11 也可切换", 34, kInk, TextAlign::Left);
 
     row_name(e, "LanguageName", body, -190, "语言");
-    Button& chinese = button(e, "ChineseButton", body, {kControlX - 150, -190}, {220, 96}, "hud/button-green", "中文", 48);
+    Button& chinese =
+        button(e, "ChineseButton", body, {kControlX - 150, -190}, {220, 96}, "hud/button-green", "中文", 48);
     chinese.add_click([&settings] { settings.ChooseLanguage(Language::Chinese); });
     settings.chineseButton = &chinese;
     Button& english =
@@ -103,8 +104,7 @@ GameObject* build_settings_panel(Engine& e, GameObject* parent) {
     english.add_click([&settings] { settings.ChooseLanguage(Language::English); });
     settings.englishButton = &english;
 
-    Button& startOver =
-        button(e, "StartOverButton", body, {0, -340}, {420, 112}, "hud/button-orange", "从头开始", 52);
+    Button& startOver = button(e, "StartOverButton", body, {0, -340}, {420, 112}, "hud/button-orange", "从头开始", 52);
     startOver.add_click([&settings] { settings.StartOver(); });
 
     build_start_over_popup(e, root, settings);

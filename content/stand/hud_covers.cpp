@@ -82,7 +82,8 @@ void build_covering_panels(Engine& e, StandHud& hud) {
     });
     build_sound_toggle(e, panel, {268, 196});  // in the corner under the ribbon, beside the buttons
     // The settings open over the pause panel; the day stays stopped under both.
-    Button& settings = make_caption_button(e, "SettingsButton", panel, {-268, 196}, {110, 110}, pic::kButtonRound, "", 0);
+    Button& settings =
+        make_caption_button(e, "SettingsButton", panel, {-268, 196}, {110, 110}, pic::kButtonRound, "", 0);
     add_image(make_element(e, "Icon", settings.game_object(), {0, 2}, {62, 62}), "menu/icon-settings");
     settings.add_click([canvas = Ref<GameObject>(hud.canvas)] {
         if (canvas) canvas->engine().instantiate("SettingsPanel", canvas.get());
