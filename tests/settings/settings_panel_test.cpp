@@ -103,8 +103,10 @@ TEST_F(SettingsPanelTest, TheMenuGearOpensItAndTheSlidersSetTheVolumesAsTheyMove
     EXPECT_TRUE(file_says("effects_volume=0.00")) << file_text();
     EXPECT_FLOAT_EQ(audio.global_volume(), 1.0f) << "the mute switch stays apart";
 
-    tap("CloseButton");
+    engine->push_event({PlatformEvent::Kind::Back});  // the back key closes it, as the close button does
+    frames(2);
     EXPECT_FALSE(panel_open());
+    EXPECT_EQ(engine->find("ExitPanel"), nullptr) << "the back key only closed the panel on top";
     // The next run starts with what was chosen.
     const SettingsLoad again = load_player_settings(settingsFile);
     EXPECT_NEAR(again.settings.musicVolume, 0.25f, 0.001f);
@@ -158,8 +160,11 @@ TEST_F(SettingsPanelTest, FromThePausePanelTheDayStaysStoppedWhileItIsOpen) {
     EXPECT_EQ(engine->time().time_scale, 0);
     EXPECT_EQ(label("HUD/UIPanel/Timer/Value"), clock);
     EXPECT_NEAR(engine->audio().group_volume(SoundGroup::Music), 0.5f, 0.01f);
-    tap("CloseButton");
+    // The back key closes what is on top: the settings, then the pause panel goes on with the day.
+    engine->push_event({PlatformEvent::Kind::Back});
+    frames(2);
     EXPECT_FALSE(panel_open());
+    EXPECT_TRUE(UIManager::_instance->Pausepanel->active_in_hierarchy());
     EXPECT_EQ(engine->time().time_scale, 0) << "the pause panel still stops the day";
     tap("ResumeButton");
     EXPECT_EQ(engine->time().time_scale, 1);
@@ -213,6 +218,21 @@ TEST_F(SettingsPanelTest, StartingOverFromAPausedDayOpensAFreshMenu) {
     EXPECT_EQ(engine->time().time_scale, 1);
     EXPECT_EQ(TimeStop::holders(), 0);
     EXPECT_EQ(get_counter(engine->store(), "USLevels"), 0);
+}
+
+TEST_F(SettingsPanelTest, WhenNoCopyCanBeKeptNothingIsCleared) {
+    open_menu();
+    set_counter(engine->store(), "USLevels", 4, engine->random());
+    GameSettings::_instance->progressFile = dir.file("gone/progress.db");  // a copy of nothing
+    open_settings("Menu/FrontPage/SettingsButton");
+    tap("StartOverButton");
+    tap("ConfirmButton");
+    frames(3);
+    EXPECT_EQ(get_counter(engine->store(), "USLevels"), 4);
+    EXPECT_TRUE(panel_open());
+    EXPECT_EQ(object("StartOverPopup")->find("Panel/Message")->get<Label>()->text(),
+              "无法保留旧的进度，什么都没有清除。");
+    EXPECT_FALSE(fs::exists(dir.file("gone"))) << "no half copy is left";
 }
 
 }  // namespace
