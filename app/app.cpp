@@ -89,6 +89,7 @@ int app_main(int argc, char** argv) {
     if (const std::string conflict = run_file_conflict(o, progress_file, o.script.empty() ? nullptr : &script.script);
         !conflict.empty())
         return fail_arguments(conflict);
+    if (const std::string problem = run_output_problem(o); !problem.empty()) return fail_arguments(problem);
     RecordingParse replay;
     if (!o.replay.empty()) {
         replay = load_recording(o.replay);

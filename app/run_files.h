@@ -20,4 +20,9 @@ bool is_part_of_store(const std::string& path, const std::string& store);
 // progress file the run opens (":memory:" for none); `script` the parsed --script, if any.
 std::string run_file_conflict(const Options& o, const std::string& store, const Script* script);
 
+// The problem, naming the option, when an output of the run (--record, --dump, --screenshot)
+// has no folder to go in or names a folder itself, or "" when each can be written. Checked
+// before the run, so a long run never ends by losing what it was asked to write.
+std::string run_output_problem(const Options& o);
+
 }  // namespace sk
