@@ -109,7 +109,11 @@ int app_main(int argc, char** argv) {
         recorder.emplace(record_file);
     }
 
-    // The game's numbers are checked before anything starts.
+    // The pictures, and the game's numbers beside them, are checked before anything starts.
+    if (const std::string problem = asset_dir_problem(default_asset_dir()); !problem.empty()) {
+        std::fprintf(stderr, "stallkeeper: %s\n", problem.c_str());
+        return 1;
+    }
     BalanceData balance;
     try {
         balance = load_balance(default_balance_path());

@@ -148,6 +148,16 @@ TEST_F(HeadlessRun, ScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+// Pictures looked for in the wrong place stop the run at once, saying how to point at the right one.
+TEST(CommandLine, AMissingPictureFolderIsNamedWithItsVariable) {
+    setenv("STALLKEEPER_ASSETS", "/no-such-sk-assets", 1);
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "1"});
+    unsetenv("STALLKEEPER_ASSETS");
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_NE(run.err.find("/no-such-sk-assets"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("STALLKEEPER_ASSETS"), std::string::npos) << run.err;
+}
+
 // Some editors start a UTF-8 file with a byte-order mark; the script's first line still counts.
 TEST_F(HeadlessRun, AScriptStartingWithAByteOrderMarkRuns) {
     const std::string script = file("s.txt");
