@@ -30,6 +30,7 @@ public:
     std::string_view view_string(std::string_view key, std::string_view fallback = {}) const override;
     void set_string(std::string_view key, std::string_view value) override;
     void delete_key(std::string_view key) override;
+    std::uint64_t revision() const override { return revision_; }
     std::vector<Entry> entries() const override;
     void checkpoint() override;
     bool writable() const override { return writable_; }
@@ -59,6 +60,7 @@ private:
     bool writable_ = true;
     // Set once a value changes in a store that has no file to write it to.
     bool changed_ = false;
+    std::uint64_t revision_ = 0;
     std::chrono::steady_clock::time_point next_retry_{};
     std::string problem_;
 };
