@@ -25,6 +25,7 @@
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
+#include "platform/message_window.h"
 #include "platform/store/sqlite_pref_store.h"
 
 namespace sk {
@@ -53,6 +54,17 @@ std::string_view country_scene_name(int scene) {
 int fail_arguments(const std::string& message) {
     std::fprintf(stderr, "stallkeeper: %s\n", message.c_str());
     return 2;
+}
+
+// Another running game has the progress file: say so in the log and, for a player who started
+// the game from a desktop menu and sees no log, in a window; then stop without touching it.
+int refuse_file_in_use(const Options& o, const std::string& progress_file, const StoreOpenResult& store) {
+    const std::string by = store.in_use_by > 0 ? fmt::format(" (process {})", store.in_use_by) : std::string();
+    std::fprintf(stderr,
+                 "stallkeeper: the progress file '%s' is in use by another running game%s; close that game first\n",
+                 progress_file.c_str(), by.c_str());
+    if (!o.headless) show_message_window("Stallkeeper", store.notice);
+    return 1;
 }
 
 }  // namespace
@@ -124,6 +136,10 @@ int app_main(int argc, char** argv) {
 
     if (!o.balance.empty()) return run_balance_tool(o, balance);
 
+    // One game per progress file: a second one is told so before any window of its own opens.
+    StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
+    if (store.in_use) return refuse_file_in_use(o, progress_file, store);
+
     reset_shared_state();
     EngineServices services;
     BackendOptions backend;
@@ -136,7 +152,6 @@ int app_main(int argc, char** argv) {
         return 1;
     }
     services.audio = make_audio_device(!o.headless);
-    StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
     services.store = std::move(store.store);
     if (o.clock) services.clock = std::make_unique<FixedClock>(*o.clock);
     services.seed = o.seed_given ? o.seed : (o.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));

@@ -24,7 +24,7 @@ bool same_file(const std::string& a, const std::string& b) {
 
 bool is_part_of_store(const std::string& path, const std::string& store) {
     if (store == ":memory:") return false;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", "-lock"})
         if (same_file(path, store + suffix)) return true;
     return false;
 }

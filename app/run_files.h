@@ -13,7 +13,8 @@ namespace sk {
 // same absolute path once "." and ".." and links in their folders are resolved.
 bool same_file(const std::string& a, const std::string& b);
 
-// True when `path` is the progress file at `store` or its "-wal", "-shm" or "-journal" file.
+// True when `path` is the progress file at `store` or its "-wal", "-shm", "-journal" or "-lock"
+// file.
 bool is_part_of_store(const std::string& path, const std::string& store);
 
 // The problem, naming both options, or "" when the files of the run keep apart. `store` is the

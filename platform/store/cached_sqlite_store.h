@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/store/pref_store.h"
+#include "platform/store/progress_file_lock.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/store_values.h"
 
@@ -22,6 +23,9 @@ public:
     ~CachedSqliteStore() override;
     CachedSqliteStore(const CachedSqliteStore&) = delete;
     CachedSqliteStore& operator=(const CachedSqliteStore&) = delete;
+
+    // Holds `lock` for as long as the store lives, and lets go of it after the file is closed.
+    void keep_lock(ProgressFileLock lock) { lock_ = std::move(lock); }
 
     bool has_key(std::string_view key) const override;
     std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const override;
@@ -47,6 +51,7 @@ private:
     void note_recovered(std::size_t caught_up);
     void remember_pending(std::string_view key);
 
+    ProgressFileLock lock_;  // first, so it outlives the connection below
     Connection db_;
     Statement upsert_;
     Statement delete_;

@@ -195,6 +195,23 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         return in_memory_only(path, {}, problem_for(SQLITE_CANTOPEN), unsaved_notice);
     }
 
+    ProgressFileLock lock = ProgressFileLock::take(path);
+    if (lock.state() == ProgressFileLock::State::InUse) {
+        spdlog::error("store {}: another running game (process {}) has it open; it is left to that game", path,
+                      lock.holder());
+        StoreOpenResult busy = in_memory_only(path, {}, problem_for(SQLITE_BUSY), in_use_notice);
+        busy.in_use = true;
+        busy.in_use_by = lock.holder();
+        return busy;
+    }
+    if (lock.state() == ProgressFileLock::State::Unlocked)
+        spdlog::warn("store {}: cannot make its lock file ({}); a second game on it would not be noticed", path,
+                     lock.reason());
+    const auto holding = [&lock](StoreOpenResult opened) {
+        static_cast<CachedSqliteStore&>(*opened.store).keep_lock(std::move(lock));
+        return opened;
+    };
+
     Attempt attempt = open_file(path);
     StoreOpenResult result;
     if (attempt.outcome == Outcome::Damaged) {
@@ -204,7 +221,7 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         if (!aside) {
             spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path, attempt.reason,
                           error);
-            return in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice);
+            return holding(in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice));
         }
         spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started", path,
                      attempt.reason, aside->string());
@@ -219,19 +236,19 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         StoreOpenResult fallback = in_memory_only(path, std::move(values), problem_for(attempt.code),
                                                   result.notice.empty() ? unsaved_notice : damaged_kept_notice);
         fallback.set_aside_path = result.set_aside_path;
-        return fallback;
+        return holding(std::move(fallback));
     }
 
     if (fresh && !attempt.values.empty()) {
         const int code = exec(attempt.db.get(), clear_sql);
         if (!succeeded(code)) {
             spdlog::error("store {}: cannot empty it for a fresh start: {}", path, describe(attempt.db.get(), code));
-            return in_memory_only(path, {}, problem_for(code), unsaved_notice);
+            return holding(in_memory_only(path, {}, problem_for(code), unsaved_notice));
         }
         attempt.values.clear();
     }
     result.store = std::make_unique<CachedSqliteStore>(std::move(attempt.db), path, std::move(attempt.values));
-    return result;
+    return holding(std::move(result));
 }
 
 }  // namespace sk

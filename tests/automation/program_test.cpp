@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/progress/Currency.h"
+#include "platform/random.h"
+#include "platform/store/sqlite_pref_store.h"
 #include "program_run.h"
 
 namespace sk::test {
@@ -239,6 +242,34 @@ TEST_F(ProgressFileTest, AStoreThatIsNoProgressFileIsRefusedAndLeftAsItIs) {
     for (const auto& f : std::filesystem::directory_iterator(folder_))
         aside |= f.path().filename().string().rfind("zeroed.db.damaged-", 0) == 0;
     EXPECT_TRUE(aside);
+}
+
+// The first game is this test process with the file open through the store; the second is the
+// program, started on the same file. It says so and goes, and the first game's coins stand.
+TEST_F(ProgressFileTest, ASecondGameOnTheProgressFileIsRefusedAndLosesNothing) {
+    const std::string path = (folder_ / "progress.db").string();
+    {
+        auto first = open_pref_store(path, false);
+        ASSERT_FALSE(first.in_use);
+        Random random(4);
+        set_totalscore(*first.store, 1500, random);
+        for (const std::vector<std::string>& extra : {std::vector<std::string>{}, std::vector<std::string>{"--fresh"}}) {
+            std::vector<std::string> args = {"--headless", "--store", "progress.db", "--level", "1", "--seconds", "1"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            const ProgramRun second = run(args);
+            EXPECT_EQ(second.exit_code, 1) << second.err;
+            EXPECT_NE(second.err.find("'progress.db' is in use by another running game (process " +
+                                      std::to_string(getpid()) + ")"),
+                      std::string::npos)
+                << second.err;
+        }
+        EXPECT_EQ(totalscore(*first.store), 1500);
+    }
+    auto reopened = open_pref_store(path, false);
+    EXPECT_EQ(totalscore(*reopened.store), 1500) << "the second game wrote nothing back";
+    reopened.store.reset();
+    const ProgramRun alone = run({"--headless", "--store", "progress.db", "--level", "1", "--seconds", "0.1"});
+    EXPECT_EQ(alone.exit_code, 0) << alone.err;
 }
 
 TEST_F(ProgramTest, ARunWhoseProgressCouldNotBeSavedSaysSoAndExitsOne) {
