@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "platform/store/cached_sqlite_store.h"
@@ -136,18 +139,68 @@ std::string file_uri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Reading a file in write-ahead-log mode makes SQLite create its "-shm" file (and an empty
+// "-wal") when they are missing, even for a connection that only reads. Made beside a file we
+// may not write, they take that file's read-only mode and keep every later run from writing to
+// it, long after the file itself is writable again; so the ones a read made go when it is over.
+// Declared before the connection, so they are removed after it closed.
+class CompanionsMadeByReading {
+public:
+    explicit CompanionsMadeByReading(const std::string& path) : path_(path) {
+        std::error_code ec;
+        for (std::size_t i = 0; i < std::size(suffixes_); ++i) existed_[i] = fs::exists(path + suffixes_[i], ec);
+    }
+    ~CompanionsMadeByReading() {
+        std::error_code ec;
+        for (std::size_t i = 0; i < std::size(suffixes_); ++i) {
+            const fs::path companion = path_ + suffixes_[i];
+            if (existed_[i] || !fs::is_regular_file(companion, ec)) continue;
+            // A log a reader made is empty; one with frames in it is someone's progress.
+            if (i == 0 && fs::file_size(companion, ec) != 0) continue;
+            fs::remove(companion, ec);
+        }
+    }
+    CompanionsMadeByReading(const CompanionsMadeByReading&) = delete;
+    CompanionsMadeByReading& operator=(const CompanionsMadeByReading&) = delete;
+
+private:
+    static constexpr const char* suffixes_[] = {"-wal", "-shm"};
+    std::string path_;
+    bool existed_[2] = {};
+};
+
+StoreValues read_values_leaving_nothing(const std::string& name, int flags) {
+    StoreValues values;
+    const CompanionsMadeByReading companions(name.rfind("file:", 0) == 0 ? std::string() : name);
+    int code = SQLITE_OK;
+    Connection db = open_connection(name, flags, code);
+    if (code != SQLITE_OK || !succeeded(load_values(db.get(), values))) values.clear();
+    return values;
+}
+
 // Best effort for a file we may not write: show the player what it holds this run.
 StoreValues readable_values(const std::string& path) {
-    StoreValues values;
-    int code = SQLITE_OK;
-    Connection db = open_connection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, code);
-    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
-    values.clear();
+    StoreValues values = read_values_leaving_nothing(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    if (!values.empty()) return values;
     // A read-only folder can keep SQLite from reading a WAL file; read the main file as it is.
-    db = open_connection(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, code);
-    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
-    values.clear();
-    return values;
+    return read_values_leaving_nothing(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+}
+
+// A shared-memory file or an empty log we may not write, beside a progress file we may, were
+// left by a read-only run of an earlier build and would keep every write from the file. No
+// game has them open (the caller holds the file's lock) and SQLite builds them again, so they
+// go. A log with frames in it is progress and stays.
+void remove_stale_companions(const std::string& path) {
+    if (access(path.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const std::string companion = path + suffix;
+        std::error_code ec;
+        if (!fs::is_regular_file(companion, ec) || access(companion.c_str(), W_OK) == 0) continue;
+        if (std::string_view(suffix) == "-wal" && fs::file_size(companion, ec) != 0) continue;
+        if (fs::remove(companion, ec))
+            spdlog::info("store {}: removed its {} file, which could not be written, left by a read-only run", path,
+                         suffix);
+    }
 }
 
 StoreOpenResult in_memory_only(const std::string& label, StoreValues values, std::string problem,
@@ -207,6 +260,7 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
     if (lock.state() == ProgressFileLock::State::Unlocked)
         spdlog::warn("store {}: cannot make its lock file ({}); a second game on it would not be noticed", path,
                      lock.reason());
+    if (lock.state() == ProgressFileLock::State::Held) remove_stale_companions(path);
     const auto holding = [&lock](StoreOpenResult opened) {
         static_cast<CachedSqliteStore&>(*opened.store).keep_lock(std::move(lock));
         return opened;
