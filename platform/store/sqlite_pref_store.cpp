@@ -12,6 +12,8 @@
 #include "platform/store/cached_sqlite_store.h"
 #include "platform/store/damaged_file.h"
 #include "platform/store/progress_file_kind.h"
+#include "platform/store/read_leaves_nothing.h"
+#include "platform/store/readable_rows.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/store_messages.h"
 #include "platform/store/store_schema.h"
@@ -139,39 +141,9 @@ std::string file_uri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
-// Reading a file in write-ahead-log mode makes SQLite create its "-shm" file (and an empty
-// "-wal") when they are missing, even for a connection that only reads. Made beside a file we
-// may not write, they take that file's read-only mode and keep every later run from writing to
-// it, long after the file itself is writable again; so the ones a read made go when it is over.
-// Declared before the connection, so they are removed after it closed.
-class CompanionsMadeByReading {
-public:
-    explicit CompanionsMadeByReading(const std::string& path) : path_(path) {
-        std::error_code ec;
-        for (std::size_t i = 0; i < std::size(suffixes_); ++i) existed_[i] = fs::exists(path + suffixes_[i], ec);
-    }
-    ~CompanionsMadeByReading() {
-        std::error_code ec;
-        for (std::size_t i = 0; i < std::size(suffixes_); ++i) {
-            const fs::path companion = path_ + suffixes_[i];
-            if (existed_[i] || !fs::is_regular_file(companion, ec)) continue;
-            // A log a reader made is empty; one with frames in it is someone's progress.
-            if (i == 0 && fs::file_size(companion, ec) != 0) continue;
-            fs::remove(companion, ec);
-        }
-    }
-    CompanionsMadeByReading(const CompanionsMadeByReading&) = delete;
-    CompanionsMadeByReading& operator=(const CompanionsMadeByReading&) = delete;
-
-private:
-    static constexpr const char* suffixes_[] = {"-wal", "-shm"};
-    std::string path_;
-    bool existed_[2] = {};
-};
-
 StoreValues read_values_leaving_nothing(const std::string& name, int flags) {
     StoreValues values;
-    const CompanionsMadeByReading companions(name.rfind("file:", 0) == 0 ? std::string() : name);
+    const ReadLeavesNothing companions(name.rfind("file:", 0) == 0 ? std::string() : name);
     int code = SQLITE_OK;
     Connection db = open_connection(name, flags, code);
     if (code != SQLITE_OK || !succeeded(load_values(db.get(), values))) values.clear();
@@ -268,6 +240,8 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
 
     Attempt attempt = open_file(path);
     StoreOpenResult result;
+    // The rows of a damaged file that still read, given back to the fresh store.
+    StoreValues recovered;
     if (attempt.outcome == Outcome::Damaged) {
         attempt.db.reset();
         std::string error;
@@ -275,21 +249,36 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         if (!aside) {
             spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path, attempt.reason,
                           error);
-            return holding(in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice));
+            StoreValues readable = fresh ? StoreValues{} : readable_rows(path);
+            const std::size_t count = readable.size();
+            StoreOpenResult kept = in_memory_only(path, std::move(readable), problem_for(SQLITE_CORRUPT),
+                                                  damaged_kept_notice);
+            kept.recovered = count;
+            return holding(std::move(kept));
         }
-        spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started", path,
-                     attempt.reason, aside->string());
+        if (!fresh) recovered = readable_rows(aside->string());
+        spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started with the {} "
+                     "values that still read",
+                     path, attempt.reason, aside->string(), recovered.size());
         result.set_aside_path = aside->string();
-        result.notice = std::string(damaged_notice);
+        result.recovered = recovered.size();
+        result.notice = recovered.empty() ? std::string(damaged_notice) : recovered_notice(recovered.size());
         attempt = open_file(path);
+        if (attempt.outcome == Outcome::Ready && !recovered.empty()) {
+            const int code = write_values(attempt.db.get(), recovered);
+            if (!succeeded(code)) attempt = failed(attempt.db.get(), code, "cannot write the values that still read");
+        }
+        for (auto& [key, value] : recovered) attempt.values.insert_or_assign(key, std::move(value));
     }
 
     if (attempt.outcome != Outcome::Ready) {
         spdlog::error("store {}: progress will not be saved this run: {}", path, attempt.reason);
-        StoreValues values = fresh ? StoreValues{} : readable_values(path);
+        StoreValues values = fresh ? StoreValues{} : result.set_aside_path.empty() ? readable_values(path)
+                                                                                   : std::move(attempt.values);
         StoreOpenResult fallback = in_memory_only(path, std::move(values), problem_for(attempt.code),
                                                   result.notice.empty() ? unsaved_notice : damaged_kept_notice);
         fallback.set_aside_path = result.set_aside_path;
+        fallback.recovered = result.recovered;
         return holding(std::move(fallback));
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Opening the game's progress store: a SQLite file (or ":memory:"), checked when opened.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@ struct StoreOpenResult {
     std::unique_ptr<PrefStore> store;  // never null
     // Where a damaged file was moved to; empty when nothing was moved.
     std::string set_aside_path;
+    // How many values of a damaged file still read and were given back (each key whose row
+    // reads, checked as a normal read checks it).
+    std::size_t recovered = 0;
     // A sentence for the player when their progress was lost or cannot be saved; empty otherwise.
     std::string notice;
     // Another running game has the file open: the store given is empty, lives in memory and
