@@ -1,6 +1,7 @@
 #include "platform/store/progress_file_lock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -13,11 +14,14 @@
 namespace sk::store_detail {
 namespace {
 
+// The process named in the lock file, when it is still running: a holder that is no game
+// writes nothing, and the name left by an earlier game must not be given for it.
 long read_holder(int fd) {
     char text[32] = {};
     const ssize_t got = pread(fd, text, sizeof text - 1, 0);
     if (got <= 0) return 0;
-    return std::strtol(text, nullptr, 10);
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) ? pid : 0;
 }
 
 void write_holder(int fd) {

@@ -222,8 +222,8 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
 
     ProgressFileLock lock = ProgressFileLock::take(path);
     if (lock.state() == ProgressFileLock::State::InUse) {
-        spdlog::error("store {}: another running game (process {}) has it open; it is left to that game", path,
-                      lock.holder());
+        spdlog::error("store {}: another running game{} has it open; it is left to that game", path,
+                      lock.holder() > 0 ? fmt::format(" (process {})", lock.holder()) : std::string());
         StoreOpenResult busy = in_memory_only(path, {}, problem_for(SQLITE_BUSY), in_use_notice);
         busy.in_use = true;
         busy.in_use_by = lock.holder();
