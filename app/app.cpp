@@ -27,6 +27,7 @@
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
+#include "platform/message_window.h"
 #include "platform/store/sqlite_pref_store.h"
 
 namespace sk {
@@ -55,6 +56,17 @@ std::string_view country_scene_name(int scene) {
 int fail_arguments(const std::string& message) {
     std::fprintf(stderr, "stallkeeper: %s\n", message.c_str());
     return 2;
+}
+
+// Another running game has the progress file: say so in the log and, for a player who started
+// the game from a desktop menu and sees no log, in a window; then stop without touching it.
+int refuse_file_in_use(const Options& o, const std::string& progress_file, const StoreOpenResult& store) {
+    const std::string by = store.in_use_by > 0 ? fmt::format(" (process {})", store.in_use_by) : std::string();
+    std::fprintf(stderr,
+                 "stallkeeper: the progress file '%s' is in use by another running game%s; close that game first\n",
+                 progress_file.c_str(), by.c_str());
+    if (!o.headless) show_message_window("Stallkeeper", store.notice);
+    return 1;
 }
 
 }  // namespace
@@ -95,6 +107,7 @@ int app_main(int argc, char** argv) {
     if (const std::string conflict = run_file_conflict(o, progress_file, o.script.empty() ? nullptr : &script.script);
         !conflict.empty())
         return fail_arguments(conflict);
+    if (const std::string problem = run_output_problem(o); !problem.empty()) return fail_arguments(problem);
     RecordingParse replay;
     if (!o.replay.empty()) {
         replay = load_recording(o.replay);
@@ -114,7 +127,11 @@ int app_main(int argc, char** argv) {
         recorder.emplace(record_file);
     }
 
-    // The game's numbers are checked before anything starts.
+    // The pictures, and the game's numbers beside them, are checked before anything starts.
+    if (const std::string problem = asset_dir_problem(default_asset_dir()); !problem.empty()) {
+        std::fprintf(stderr, "stallkeeper: %s\n", problem.c_str());
+        return 1;
+    }
     BalanceData balance;
     try {
         balance = load_balance(default_balance_path());
@@ -124,6 +141,10 @@ int app_main(int argc, char** argv) {
     }
 
     if (!o.balance.empty()) return run_balance_tool(o, balance);
+
+    // One game per progress file: a second one is told so before any window of its own opens.
+    StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
+    if (store.in_use) return refuse_file_in_use(o, progress_file, store);
 
     reset_shared_state();
     const SettingsLoad settings = settings_file.empty() ? SettingsLoad{} : load_player_settings(settings_file);
@@ -140,7 +161,6 @@ int app_main(int argc, char** argv) {
         return 1;
     }
     services.audio = make_audio_device(!o.headless);
-    StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
     services.store = std::move(store.store);
     if (o.clock) services.clock = std::make_unique<FixedClock>(*o.clock);
     services.seed = o.seed_given ? o.seed : (o.headless ? 1 : static_cast<std::uint64_t>(std::time(nullptr)));

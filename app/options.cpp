@@ -37,6 +37,32 @@ Apply file_option(const char* name, std::string Options::*field) {
     };
 }
 
+// The modes that play many seeded days and take the options that tune them; a mode that
+// takes them too is one more line here.
+struct ManyDayMode {
+    const char* name;
+    bool (*chosen)(const Options&);
+};
+constexpr ManyDayMode kManyDayModes[] = {
+    {"--balance", [](const Options& o) { return !o.balance.empty(); }},
+};
+constexpr std::string_view kManyDayOptions[] = {"--seeds", "--jobs", "--upgrades", "--hand", "--fridge"};
+
+// Why a tuning option given without a mode that takes it is refused, or "" when none was.
+std::string many_day_option_problem(const Options& o, const std::vector<std::string_view>& given) {
+    for (const ManyDayMode& mode : kManyDayModes)
+        if (mode.chosen(o)) return {};
+    for (const std::string_view option : given) {
+        for (const std::string_view tuning : kManyDayOptions) {
+            if (option != tuning) continue;
+            std::string modes;
+            for (const ManyDayMode& mode : kManyDayModes) modes += fmt::format("{}{}", modes.empty() ? "" : " or ", mode.name);
+            return fmt::format("{} only tunes a {} run, and none was asked for", option, modes);
+        }
+    }
+    return {};
+}
+
 struct Spec {
     const char* name;
     const char* arg;  // nullptr: a flag
@@ -76,6 +102,7 @@ const std::vector<Spec>& specs() {
          }},
         {"--scene", "NAME", "start in the scene of this name",
          [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene needs a scene name");
              o.scene = v;
              return std::string();
          }},
@@ -100,10 +127,7 @@ const std::vector<Spec>& specs() {
          "with the recorded run's last frame",
          file_option("--replay", &Options::replay)},
         {"--screenshot", "FILE", "write a PNG of the last frame at the end of the run",
-         [](Options& o, const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+         file_option("--screenshot", &Options::screenshot)},
         {"--store", "PATH", "the progress file (default: the per-user data folder)",
          file_option("--store", &Options::store)},
         {"--fresh", nullptr, "start with empty progress (with --store: empties that file; without: keeps nothing)",
@@ -230,6 +254,7 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t width
 
 ParseResult parse_options(const std::vector<std::string>& args) {
     ParseResult r;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
         bool inline_value = false;
@@ -259,12 +284,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             r.error = e;
             return r;
         }
+        given.emplace_back(spec->name);
     }
     const Options& o = r.options;
     if (o.level && !o.scene.empty())
         r.error = "--level and --scene both choose where the run starts: give one of them";
     else if (o.autoplay && (!o.script.empty() || !o.replay.empty()))
         r.error = "--autoplay plays by itself: it cannot share the pointer with --script or --replay";
+    else
+        r.error = many_day_option_problem(o, given);
     return r;
 }
 

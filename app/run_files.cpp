@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace sk {
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ bool same_file(const std::string& a, const std::string& b) {
 
 bool is_part_of_store(const std::string& path, const std::string& store) {
     if (store == ":memory:") return false;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", "-lock"})
         if (same_file(path, store + suffix)) return true;
     return false;
 }
@@ -52,6 +53,21 @@ std::string run_file_conflict(const Options& o, const std::string& store, const 
                                    c.verb == ScriptVerb::Dump ? "dump" : "screenshot", c.words.front(),
                                    store_option());
         }
+    }
+    return {};
+}
+
+std::string run_output_problem(const Options& o) {
+    for (const auto& [option, path] : {std::pair{"--record", &o.record}, std::pair{"--dump", &o.dump},
+                                       std::pair{"--screenshot", &o.screenshot}}) {
+        if (path->empty()) continue;
+        const fs::path file(*path);
+        std::error_code ec;
+        if (fs::is_directory(file, ec))
+            return fmt::format("{}: cannot write '{}': it is a folder", option, *path);
+        const fs::path folder = file.parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec))
+            return fmt::format("{}: cannot write '{}': there is no folder '{}'", option, *path, folder.string());
     }
     return {};
 }

@@ -111,7 +111,9 @@ std::string parse_command(const std::vector<std::string>& words, ScriptCommand& 
 ScriptParse parse_script(const std::string& text, const std::string& name) {
     ScriptParse r;
     r.script.name = name;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of a line.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(byte_order_mark, 0) == 0 ? text.substr(byte_order_mark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

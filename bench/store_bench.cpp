@@ -11,6 +11,7 @@
 
 #include "core/progress/Currency.h"
 #include "platform/random.h"
+#include "core/progress/EncryptionHandler64.h"
 #include "platform/store/sqlite_pref_store.h"
 
 namespace {
@@ -101,6 +102,14 @@ void BM_SetAndGetGoldsInMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetAndGetGoldsInMemory);
+
+// A counter text of fifty megabytes of table letters, as a damaged or edited file may hold.
+void BM_DecryptFiftyMegabyteCounter(benchmark::State& state) {
+    const std::string letter(sk::EncryptionHandler64::encryptedStringCorrespondingToInt[1]);
+    const std::string text = "abc-" + std::string(50u << 20, letter[0]) + "-d-e";
+    for (auto _ : state) benchmark::DoNotOptimize(sk::EncryptionHandler64::Decrypt(text));
+}
+BENCHMARK(BM_DecryptFiftyMegabyteCounter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

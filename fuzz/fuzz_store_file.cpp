@@ -1,7 +1,8 @@
 // The progress file as it may lie on a player's disk: any bytes, with or without a
 // write-ahead log beside it. Promises: no crash; a file the store does not keep is set aside
-// with its bytes intact (never deleted) and a fresh store starts; a file it keeps takes every
-// later write, and those writes are what the next start reads.
+// with its bytes intact (never deleted) and a store starts with only the values that still read
+// from it; a file it keeps takes every later write, and those writes are what the next start
+// reads.
 //
 // Input: a 4-byte little-endian length, that many bytes of main file, the rest the WAL (no
 // WAL when the rest is empty).
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::expect(opened.store != nullptr, target, "open gives a store");
         if (!opened.set_aside_path.empty()) {
             fuzz::expect(read_all(opened.set_aside_path) == main_file, target, "a file set aside keeps its bytes");
-            fuzz::expect(opened.store->entries().empty(), target, "after a file is set aside the store is fresh");
+            fuzz::expect(opened.store->entries().size() == opened.recovered, target,
+                         "after a file is set aside the store holds only the values that still read");
         }
         PrefStore& store = *opened.store;
         for (const std::string_view key : scrambled_counter_keys()) {

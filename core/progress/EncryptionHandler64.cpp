@@ -1,5 +1,6 @@
 #include "core/progress/EncryptionHandler64.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -33,6 +34,17 @@ std::map<std::string, std::int64_t, std::less<>> invert_letter_table() {
         inverse.emplace(EncryptionHandler64::encryptedStringCorrespondingToInt[digit], static_cast<std::int64_t>(digit));
     return inverse;
 }
+
+// `myDic` by byte, so a long text is read without a look-up per letter: the digit, or -1.
+const std::array<std::int8_t, 256> digit_of_letter = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (std::size_t digit = 0; digit < EncryptionHandler64::encryptedStringCorrespondingToInt.size(); ++digit) {
+        const std::string_view letter = EncryptionHandler64::encryptedStringCorrespondingToInt[digit];
+        if (letter.size() == 1) table[static_cast<unsigned char>(letter[0])] = static_cast<std::int8_t>(digit);
+    }
+    return table;
+}();
 
 void append_random_group(std::string& out, std::size_t length, Random& random) {
     for (std::size_t i = 0; i < length; ++i)
@@ -80,20 +92,24 @@ std::int64_t EncryptionHandler64::Decrypt(std::string_view text) {
     if (first_dash == std::string_view::npos) return 0;
     std::string_view middle = text.substr(first_dash + 1);
     middle = middle.substr(0, middle.find('-'));
+    if (middle.empty()) return 0;
 
-    std::string digits;
-    for (const char c : middle) {
-        const auto found = myDic.find(std::string_view(&c, 1));
-        if (found == myDic.end()) {
-            digits.clear();
-            break;
-        }
-        digits += static_cast<char>('0' + found->second);
+    // A group this long stands for no number the game stores: its letters are only checked to
+    // be table letters (a foreign one still reads as 0), and no digit text is built for it.
+    if (middle.size() >= 20) {
+        const bool all_table_letters = std::all_of(middle.begin(), middle.end(), [](char c) {
+            return digit_of_letter[static_cast<unsigned char>(c)] >= 0;
+        });
+        return all_table_letters ? 999'999'999'999'999'999 : 0;
     }
-    if (digits.empty()) return 0;
-    if (middle.size() >= 20) return 999'999'999'999'999'999;
 
-    const std::int64_t parsed = parse_int64(digits).value_or(0);
+    std::array<char, 20> digits{};
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        const int digit = digit_of_letter[static_cast<unsigned char>(middle[i])];
+        if (digit < 0) return 0;
+        digits[i] = static_cast<char>('0' + digit);
+    }
+    const std::int64_t parsed = parse_int64(std::string_view(digits.data(), middle.size())).value_or(0);
     const std::int64_t result = (parsed - addInt) / multiplyInt;
     return result < 0 ? 0 : result;
 }

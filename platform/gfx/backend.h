@@ -83,9 +83,13 @@ std::unique_ptr<Backend> make_backend(const BackendOptions& options);
 // The assets folder: $STALLKEEPER_ASSETS, else <exe>/../share/stallkeeper/assets, else the source tree's.
 std::string default_asset_dir();
 // The choice behind it. `program_dir` is the folder of the running program (empty when unknown).
-// Only a program inside `source_dir` (built in the tree, as the presets do) falls back to the
-// tree's assets: an installed game reads its own share folder, never a developer's checkout, and
-// names that folder when it is missing.
-std::string choose_asset_dir(const char* env, const std::string& program_dir, const std::string& source_dir);
+// Only a program inside `source_dir` or inside `build_dir`, the tree it was built in (wherever
+// that lies), falls back to the source tree's assets: an installed game reads its own share
+// folder, never a developer's checkout, and names that folder when it is missing.
+std::string choose_asset_dir(const char* env, const std::string& program_dir, const std::string& source_dir,
+                             const std::string& build_dir = {});
+// Why `asset_dir` cannot give the game its pictures (naming STALLKEEPER_ASSETS, which chooses
+// another folder), or "" when it holds a pictures folder.
+std::string asset_dir_problem(const std::string& asset_dir);
 
 }  // namespace sk

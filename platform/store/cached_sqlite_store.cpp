@@ -154,6 +154,7 @@ void CachedSqliteStore::end_batch() {
 }
 
 void CachedSqliteStore::persist(std::string_view key) {
+    ++revision_;
     if (!db_) {
         changed_ = true;
         return;

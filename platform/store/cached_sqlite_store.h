@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/store/pref_store.h"
+#include "platform/store/progress_file_lock.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/store_values.h"
 
@@ -23,6 +24,9 @@ public:
     CachedSqliteStore(const CachedSqliteStore&) = delete;
     CachedSqliteStore& operator=(const CachedSqliteStore&) = delete;
 
+    // Holds `lock` for as long as the store lives, and lets go of it after the file is closed.
+    void keep_lock(ProgressFileLock lock) { lock_ = std::move(lock); }
+
     bool has_key(std::string_view key) const override;
     std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const override;
     void set_int(std::string_view key, std::int32_t value) override;
@@ -30,6 +34,7 @@ public:
     std::string_view view_string(std::string_view key, std::string_view fallback = {}) const override;
     void set_string(std::string_view key, std::string_view value) override;
     void delete_key(std::string_view key) override;
+    std::uint64_t revision() const override { return revision_; }
     std::vector<Entry> entries() const override;
     void checkpoint() override;
     bool writable() const override { return writable_; }
@@ -46,6 +51,7 @@ private:
     void note_recovered(std::size_t caught_up);
     void remember_pending(std::string_view key);
 
+    ProgressFileLock lock_;  // first, so it outlives the connection below
     Connection db_;
     Statement upsert_;
     Statement delete_;
@@ -59,6 +65,7 @@ private:
     bool writable_ = true;
     // Set once a value changes in a store that has no file to write it to.
     bool changed_ = false;
+    std::uint64_t revision_ = 0;
     std::chrono::steady_clock::time_point next_retry_{};
     std::string problem_;
 };

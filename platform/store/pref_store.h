@@ -26,6 +26,9 @@ public:
     virtual std::string_view view_string(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual void set_string(std::string_view key, std::string_view value) = 0;
     virtual void delete_key(std::string_view key) = 0;
+    // A number that moves whenever a value changes, so a reader that keeps what it decoded
+    // reads again only when it moved.
+    virtual std::uint64_t revision() const = 0;
     // Every entry, sorted by key (the automation dump lists them).
     virtual std::vector<Entry> entries() const = 0;
     // Folds the write-ahead log into the main file (on going to the background and on quit).

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "platform/store/cached_sqlite_store.h"
 #include "platform/store/damaged_file.h"
 #include "platform/store/progress_file_kind.h"
+#include "platform/store/read_leaves_nothing.h"
+#include "platform/store/readable_rows.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/store_messages.h"
 #include "platform/store/store_schema.h"
@@ -136,18 +141,38 @@ std::string file_uri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+StoreValues read_values_leaving_nothing(const std::string& name, int flags) {
+    StoreValues values;
+    const ReadLeavesNothing companions(name.rfind("file:", 0) == 0 ? std::string() : name);
+    int code = SQLITE_OK;
+    Connection db = open_connection(name, flags, code);
+    if (code != SQLITE_OK || !succeeded(load_values(db.get(), values))) values.clear();
+    return values;
+}
+
 // Best effort for a file we may not write: show the player what it holds this run.
 StoreValues readable_values(const std::string& path) {
-    StoreValues values;
-    int code = SQLITE_OK;
-    Connection db = open_connection(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, code);
-    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
-    values.clear();
+    StoreValues values = read_values_leaving_nothing(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    if (!values.empty()) return values;
     // A read-only folder can keep SQLite from reading a WAL file; read the main file as it is.
-    db = open_connection(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, code);
-    if (code == SQLITE_OK && succeeded(load_values(db.get(), values))) return values;
-    values.clear();
-    return values;
+    return read_values_leaving_nothing(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+}
+
+// A shared-memory file or an empty log we may not write, beside a progress file we may, were
+// left by a read-only run of an earlier build and would keep every write from the file. No
+// game has them open (the caller holds the file's lock) and SQLite builds them again, so they
+// go. A log with frames in it is progress and stays.
+void remove_stale_companions(const std::string& path) {
+    if (access(path.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const std::string companion = path + suffix;
+        std::error_code ec;
+        if (!fs::is_regular_file(companion, ec) || access(companion.c_str(), W_OK) == 0) continue;
+        if (std::string_view(suffix) == "-wal" && fs::file_size(companion, ec) != 0) continue;
+        if (fs::remove(companion, ec))
+            spdlog::info("store {}: removed its {} file, which could not be written, left by a read-only run", path,
+                         suffix);
+    }
 }
 
 StoreOpenResult in_memory_only(const std::string& label, StoreValues values, std::string problem,
@@ -195,8 +220,28 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         return in_memory_only(path, {}, problem_for(SQLITE_CANTOPEN), unsaved_notice);
     }
 
+    ProgressFileLock lock = ProgressFileLock::take(path);
+    if (lock.state() == ProgressFileLock::State::InUse) {
+        spdlog::error("store {}: another running game{} has it open; it is left to that game", path,
+                      lock.holder() > 0 ? fmt::format(" (process {})", lock.holder()) : std::string());
+        StoreOpenResult busy = in_memory_only(path, {}, problem_for(SQLITE_BUSY), in_use_notice);
+        busy.in_use = true;
+        busy.in_use_by = lock.holder();
+        return busy;
+    }
+    if (lock.state() == ProgressFileLock::State::Unlocked)
+        spdlog::warn("store {}: cannot make its lock file ({}); a second game on it would not be noticed", path,
+                     lock.reason());
+    if (lock.state() == ProgressFileLock::State::Held) remove_stale_companions(path);
+    const auto holding = [&lock](StoreOpenResult opened) {
+        static_cast<CachedSqliteStore&>(*opened.store).keep_lock(std::move(lock));
+        return opened;
+    };
+
     Attempt attempt = open_file(path);
     StoreOpenResult result;
+    // The rows of a damaged file that still read, given back to the fresh store.
+    StoreValues recovered;
     if (attempt.outcome == Outcome::Damaged) {
         attempt.db.reset();
         std::string error;
@@ -204,34 +249,49 @@ StoreOpenResult open_pref_store(const std::string& path, bool fresh) {
         if (!aside) {
             spdlog::error("store {}: not a readable store ({}) and it cannot be moved aside: {}", path, attempt.reason,
                           error);
-            return in_memory_only(path, {}, problem_for(SQLITE_CORRUPT), damaged_kept_notice);
+            StoreValues readable = fresh ? StoreValues{} : readable_rows(path);
+            const std::size_t count = readable.size();
+            StoreOpenResult kept = in_memory_only(path, std::move(readable), problem_for(SQLITE_CORRUPT),
+                                                  damaged_kept_notice);
+            kept.recovered = count;
+            return holding(std::move(kept));
         }
-        spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started", path,
-                     attempt.reason, aside->string());
+        if (!fresh) recovered = readable_rows(aside->string());
+        spdlog::warn("store {}: not a readable store ({}); it was moved to {} and a fresh store started with the {} "
+                     "values that still read",
+                     path, attempt.reason, aside->string(), recovered.size());
         result.set_aside_path = aside->string();
-        result.notice = std::string(damaged_notice);
+        result.recovered = recovered.size();
+        result.notice = recovered.empty() ? std::string(damaged_notice) : recovered_notice(recovered.size());
         attempt = open_file(path);
+        if (attempt.outcome == Outcome::Ready && !recovered.empty()) {
+            const int code = write_values(attempt.db.get(), recovered);
+            if (!succeeded(code)) attempt = failed(attempt.db.get(), code, "cannot write the values that still read");
+        }
+        for (auto& [key, value] : recovered) attempt.values.insert_or_assign(key, std::move(value));
     }
 
     if (attempt.outcome != Outcome::Ready) {
         spdlog::error("store {}: progress will not be saved this run: {}", path, attempt.reason);
-        StoreValues values = fresh ? StoreValues{} : readable_values(path);
+        StoreValues values = fresh ? StoreValues{} : result.set_aside_path.empty() ? readable_values(path)
+                                                                                   : std::move(attempt.values);
         StoreOpenResult fallback = in_memory_only(path, std::move(values), problem_for(attempt.code),
                                                   result.notice.empty() ? unsaved_notice : damaged_kept_notice);
         fallback.set_aside_path = result.set_aside_path;
-        return fallback;
+        fallback.recovered = result.recovered;
+        return holding(std::move(fallback));
     }
 
     if (fresh && !attempt.values.empty()) {
         const int code = exec(attempt.db.get(), clear_sql);
         if (!succeeded(code)) {
             spdlog::error("store {}: cannot empty it for a fresh start: {}", path, describe(attempt.db.get(), code));
-            return in_memory_only(path, {}, problem_for(code), unsaved_notice);
+            return holding(in_memory_only(path, {}, problem_for(code), unsaved_notice));
         }
         attempt.values.clear();
     }
     result.store = std::make_unique<CachedSqliteStore>(std::move(attempt.db), path, std::move(attempt.values));
-    return result;
+    return holding(std::move(result));
 }
 
 }  // namespace sk

@@ -1,8 +1,13 @@
 #include "platform/store/store_messages.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace sk::store_detail {
+
+std::string recovered_notice(std::size_t count) {
+    return fmt::format("存档已损坏，已找回其中 {} 项可读的进度，其余已重新开始。", count);
+}
 
 std::string problem_for(int code) {
     switch (code & 0xff) {

@@ -9,6 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include <sqlite3.h>
+
+#include "core/progress/Currency.h"
+#include "core/progress/FirstRunDefaults.h"
+#include "platform/random.h"
+#include "platform/store/sqlite_pref_store.h"
 #include "program_run.h"
 
 namespace sk::test {
@@ -241,6 +247,34 @@ TEST_F(ProgressFileTest, AStoreThatIsNoProgressFileIsRefusedAndLeftAsItIs) {
     EXPECT_TRUE(aside);
 }
 
+// The first game is this test process with the file open through the store; the second is the
+// program, started on the same file. It says so and goes, and the first game's coins stand.
+TEST_F(ProgressFileTest, ASecondGameOnTheProgressFileIsRefusedAndLosesNothing) {
+    const std::string path = (folder_ / "progress.db").string();
+    {
+        auto first = open_pref_store(path, false);
+        ASSERT_FALSE(first.in_use);
+        Random random(4);
+        set_totalscore(*first.store, 1500, random);
+        for (const std::vector<std::string>& extra : {std::vector<std::string>{}, std::vector<std::string>{"--fresh"}}) {
+            std::vector<std::string> args = {"--headless", "--store", "progress.db", "--level", "1", "--seconds", "1"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            const ProgramRun second = run(args);
+            EXPECT_EQ(second.exit_code, 1) << second.err;
+            EXPECT_NE(second.err.find("'progress.db' is in use by another running game (process " +
+                                      std::to_string(getpid()) + ")"),
+                      std::string::npos)
+                << second.err;
+        }
+        EXPECT_EQ(totalscore(*first.store), 1500);
+    }
+    auto reopened = open_pref_store(path, false);
+    EXPECT_EQ(totalscore(*reopened.store), 1500) << "the second game wrote nothing back";
+    reopened.store.reset();
+    const ProgramRun alone = run({"--headless", "--store", "progress.db", "--level", "1", "--seconds", "0.1"});
+    EXPECT_EQ(alone.exit_code, 0) << alone.err;
+}
+
 TEST_F(ProgramTest, ARunWhoseProgressCouldNotBeSavedSaysSoAndExitsOne) {
     write("plain-file", "x");  // no folder can be made under a file
     const ProgramRun r = run({"--headless", "--store", "plain-file/progress.db", "--level", "1", "--seconds", "0.1"});
@@ -295,6 +329,47 @@ TEST_F(StoreNoticeTest, ADamagedSaveIsSetAsideAndThePlayerIsToldOnScreen) {
     for (const auto& f : std::filesystem::directory_iterator(folder_))
         kept |= f.path().filename().string().rfind("progress.db.damaged-", 0) == 0 && std::filesystem::file_size(f) == 3000;
     EXPECT_TRUE(kept);
+}
+
+// A progress file with one damaged row: the file is set aside as a whole, and every other row
+// comes back, coins and all; the strip tells the player what was found again.
+TEST_F(StoreNoticeTest, ADamagedSaveGivesBackTheRowsThatStillReadAndSaysSo) {
+    const std::string path = (folder_ / "progress.db").string();
+    {
+        auto opened = open_pref_store(path, false);
+        Random random(6);
+        write_first_run_defaults(*opened.store, random, FirstRunVariant::Menu);
+        set_totalscore(*opened.store, 4711, random);
+        opened.store->set_int("Broken", 1);
+    }
+    // The key of one row loses its type: the file fails its check, the other rows still read.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET key = CAST('Broken' AS BLOB) WHERE key = 'Broken'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    write("look.txt", "frames 2\ndump d.json\n");
+    const ProgramRun r = run({"--headless", "--store", "progress.db", "--script", "look.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto dump = nlohmann::json::parse(read("d.json"));
+    EXPECT_EQ(dump["store"]["TotalScore"]["decoded"], 4711);
+    EXPECT_EQ(dump["store"]["Golds"]["decoded"], 1);
+    EXPECT_FALSE(dump["store"].contains("Broken"));
+    std::string told;
+    for (const auto& [label_path, text] : dump["labels"].items())
+        if (label_path.rfind("StoreNotice/", 0) == 0) told += text.get<std::string>();
+    EXPECT_NE(told.find("找回"), std::string::npos) << told;
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(folder_))
+        kept |= f.path().filename().string().rfind("progress.db.damaged-", 0) == 0;
+    EXPECT_TRUE(kept);
+
+    // What came back was written into the new file.
+    auto reopened = open_pref_store(path, false);
+    EXPECT_TRUE(reopened.set_aside_path.empty());
+    EXPECT_EQ(totalscore(*reopened.store), 4711);
 }
 
 }  // namespace

@@ -78,6 +78,23 @@ const BadCall kBadCalls[] = {
     {"BadOptionAfterGoodOnes", {"--headless", "--fresh", "--frames", "3"}, "--frames"},
     {"PaceUnknown", {"--pace", "slow"}, "--pace"},
     {"SettingsEmptyName", {"--settings="}, "--settings"},
+    {"ScreenshotNamesNoFile", {"--headless", "--fresh", "--seconds", "1", "--screenshot", ""}, "--screenshot"},
+    {"SceneNamesNoScene", {"--headless", "--fresh", "--seconds", "1", "--scene", ""}, "--scene"},
+    // The options that tune the balance runs mean nothing to a run that plays.
+    {"SeedsWithoutBalance", {"--headless", "--fresh", "--seconds", "1", "--seeds", "3"}, "--seeds only tunes a --balance"},
+    {"JobsWithoutBalance", {"--headless", "--fresh", "--seconds", "1", "--jobs", "2"}, "--jobs only tunes a --balance"},
+    {"UpgradesWithoutBalance", {"--headless", "--fresh", "--seconds", "1", "--upgrades", "1"},
+     "--upgrades only tunes a --balance"},
+    {"HandWithoutBalance", {"--headless", "--fresh", "--seconds", "1", "--hand", "casual"}, "--hand only tunes a --balance"},
+    {"FridgeWithoutBalance", {"--headless", "--fresh", "--seconds", "1", "--fridge"}, "--fridge only tunes a --balance"},
+    // An output with nowhere to go is refused before thirty seconds of play, not after them.
+    {"DumpIntoAMissingFolder", {"--headless", "--fresh", "--seconds", "30", "--dump", "/no-such-sk-folder/d.json"},
+     "--dump: cannot write '/no-such-sk-folder/d.json': there is no folder '/no-such-sk-folder'"},
+    {"ScreenshotIntoAMissingFolder",
+     {"--headless", "--fresh", "--seconds", "30", "--screenshot", "/no-such-sk-folder/s.png"}, "--screenshot"},
+    {"RecordIntoAMissingFolder", {"--headless", "--fresh", "--seconds", "30", "--record", "/no-such-sk-folder/r.txt"},
+     "--record"},
+    {"DumpOntoAFolder", {"--headless", "--fresh", "--seconds", "30", "--dump", "/"}, "--dump: cannot write '/': it is a folder"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadArguments, ::testing::ValuesIn(kBadCalls),
@@ -127,12 +144,11 @@ TEST_F(HeadlessRun, ZeroSecondsStillEndsCleanly) {
     EXPECT_FALSE(run.timed_out);
 }
 
-TEST_F(HeadlessRun, ScreenshotThatCannotBeWrittenIsARuntimeFailure) {
+TEST_F(HeadlessRun, ScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
     const std::string shot = file("no-such-folder/shot.png");
     const GameRun run = run_game({"--headless", "--fresh", "--seconds", "0.1", "--screenshot", shot});
-    EXPECT_EQ(run.exit_code, 1) << run.err;
-    const std::string said = run.out + run.err;  // the game's log may go to either stream
-    EXPECT_NE(said.find("shot.png"), std::string::npos) << said;
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_NE(run.err.find("shot.png"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
@@ -172,6 +188,26 @@ TEST(CommandLine, TheSettingsFileCannotBeTheProgressFile) {
     const GameRun run = run_game({"--headless", "--store", path, "--settings", path, "--seconds", "0"});
     EXPECT_EQ(run.exit_code, 2) << run.err;
     EXPECT_NE(run.err.find("--settings"), std::string::npos) << run.err;
+}
+
+// Pictures looked for in the wrong place stop the run at once, saying how to point at the right one.
+TEST(CommandLine, AMissingPictureFolderIsNamedWithItsVariable) {
+    setenv("STALLKEEPER_ASSETS", "/no-such-sk-assets", 1);
+    const GameRun run = run_game({"--headless", "--fresh", "--seconds", "1"});
+    unsetenv("STALLKEEPER_ASSETS");
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_NE(run.err.find("/no-such-sk-assets"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("STALLKEEPER_ASSETS"), std::string::npos) << run.err;
+}
+
+// Some editors start a UTF-8 file with a byte-order mark; the script's first line still counts.
+TEST_F(HeadlessRun, AScriptStartingWithAByteOrderMarkRuns) {
+    const std::string script = file("s.txt");
+    const std::string dump = file("d.json");
+    std::ofstream(script, std::ios::binary) << "\xEF\xBB\xBF" << "dump " << dump << "\nframes 1\n";
+    const GameRun run = run_game({"--headless", "--fresh", "--script", script});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dump)) << "the first line ran";
 }
 
 }  // namespace

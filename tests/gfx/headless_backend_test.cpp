@@ -128,5 +128,32 @@ TEST(DefaultAssetDir, AnInstalledGameReadsItsShareFolderAndNeverTheSourceTree) {
     fs::remove_all(root);
 }
 
+// `cmake -S src -B /elsewhere/build` keeps the checkout clean; the programs built there know
+// their build tree and read the source tree's assets, while a copy installed from it does not.
+TEST(DefaultAssetDir, AProgramBuiltOutsideTheSourceTreeReadsTheSourceTreesAssets) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sk-build-" + std::to_string(::getpid()));
+    fs::create_directories(root / "src/assets/pictures");
+    fs::create_directories(root / "elsewhere/build/tests");
+    fs::create_directories(root / "usr/bin");
+    const std::string source = (root / "src").string();
+    const std::string build = (root / "elsewhere/build").string();
+    EXPECT_EQ(choose_asset_dir(nullptr, build + "/", source, build), source + "/assets");
+    EXPECT_EQ(choose_asset_dir(nullptr, build + "/tests/", source, build + "/"), source + "/assets");
+    EXPECT_EQ(choose_asset_dir(nullptr, (root / "elsewhere/buildfoo/").string(), source, build),
+              (root / "elsewhere/share/stallkeeper/assets").string())
+        << "a folder that only starts like the build tree is not in it";
+    EXPECT_EQ(choose_asset_dir(nullptr, (root / "usr/bin/").string(), source, build),
+              (root / "usr/share/stallkeeper/assets").string());
+    fs::remove_all(root);
+}
+
+TEST(DefaultAssetDir, AFolderWithoutPicturesIsNamedWithTheVariableThatChoosesAnother) {
+    EXPECT_EQ(asset_dir_problem(default_asset_dir()), "");
+    const std::string problem = asset_dir_problem("/no-such-sk-assets");
+    EXPECT_NE(problem.find("/no-such-sk-assets"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("STALLKEEPER_ASSETS"), std::string::npos) << problem;
+}
+
 }  // namespace
 }  // namespace sk

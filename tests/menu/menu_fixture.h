@@ -91,6 +91,8 @@ protected:
     bool written_together(std::initializer_list<std::string_view> keys) {
         return static_cast<BatchWatchStore&>(store()).changed_together(keys);
     }
+    // How many times the menu read the text under `key` from the store.
+    int text_reads(const std::string& key) { return static_cast<BatchWatchStore&>(store()).text_reads(key); }
     // The names the menu reported to the host, in order.
     std::vector<std::string> reports() {
         std::vector<std::string> out;

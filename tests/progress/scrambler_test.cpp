@@ -148,5 +148,19 @@ TEST(Scrambler, UnreadableTextsDecryptToZeroOrTheCap) {
     }
 }
 
+// Fifty megabytes in one counter (a damaged or edited file) read as a short text of that shape
+// would: the length settles the number, a foreign letter still reads as 0, and a long filler
+// group in front changes nothing.
+TEST(Scrambler, AFiftyMegabyteTextReadsAsItsShortShapeDoes) {
+    constexpr std::size_t kLength = 50u << 20;
+    const std::string one = letters_for("1");
+    std::string long_middle(kLength, one[0]);
+    EXPECT_EQ(Scrambler::Decrypt("abc-" + long_middle + "-d-e"), 999'999'999'999'999'999);
+    long_middle.back() = '#';
+    EXPECT_EQ(Scrambler::Decrypt("abc-" + long_middle + "-d-e"), 0);
+    const std::string seven = letters_for(std::to_string(Scrambler::addInt + 7 * Scrambler::multiplyInt));
+    EXPECT_EQ(Scrambler::Decrypt(std::string(kLength, 'z') + "-" + seven + "-d-e"), 7);
+}
+
 }  // namespace
 }  // namespace sk

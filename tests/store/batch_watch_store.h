@@ -1,6 +1,7 @@
 #pragma once
 // A store that passes everything to a real one and notes in which batch each key last changed,
-// so a test can see that the keys of one purchase reach the file in one transaction.
+// so a test can see that the keys of one purchase reach the file in one transaction, and how
+// often each text was read.
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -37,10 +38,17 @@ public:
         inner_->set_int(key, value);
     }
     std::string get_string(std::string_view key, std::string_view fallback) const override {
+        ++text_reads_[std::string(key)];
         return inner_->get_string(key, fallback);
     }
     std::string_view view_string(std::string_view key, std::string_view fallback) const override {
+        ++text_reads_[std::string(key)];
         return inner_->view_string(key, fallback);
+    }
+    // How many times the text under `key` was read.
+    int text_reads(const std::string& key) const {
+        const auto it = text_reads_.find(key);
+        return it == text_reads_.end() ? 0 : it->second;
     }
     void set_string(std::string_view key, std::string_view value) override {
         note(key);
@@ -50,6 +58,7 @@ public:
         note(key);
         inner_->delete_key(key);
     }
+    std::uint64_t revision() const override { return inner_->revision(); }
     std::vector<Entry> entries() const override { return inner_->entries(); }
     void checkpoint() override { inner_->checkpoint(); }
     bool writable() const override { return inner_->writable(); }
@@ -71,6 +80,7 @@ private:
     std::map<std::string, int> changed_in_;  // key -> its batch's number, 0 outside any
     int depth_ = 0;
     int batches_ = 0;
+    mutable std::map<std::string, int, std::less<>> text_reads_;
 };
 
 }  // namespace sk::test

@@ -50,21 +50,23 @@ bool is_damaged_name(const std::string& name) {
 
 struct DamageCase {
     const char* name;
+    bool rows_still_read;  // some of the 400 rows can still be read and come back
     std::function<void(const std::string&)> make;
 };
 
 const DamageCase damage_cases[] = {
-    {"garbage", [](const std::string& path) {
+    {"garbage", false, [](const std::string& path) {
          std::string junk;
          for (int i = 0; i < 600; ++i) junk += "not a database at all ";
          write_file(path, junk);
          write_file(path + "-wal", "a log that belongs to the junk");
      }},
-    {"truncated store", [](const std::string& path) {
+    // Half the pages gone: the file's own table of tables no longer reads, so nothing does.
+    {"truncated store", false, [](const std::string& path) {
          write_real_store(path);
          fs::resize_file(path, fs::file_size(path) / 2);
      }},
-    {"truncated store with a log not yet folded in", [](const std::string& path) {
+    {"truncated store with a log not yet folded in", true, [](const std::string& path) {
          write_real_store(path);
          sqlite3* db = nullptr;
          ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -74,11 +76,11 @@ const DamageCase damage_cases[] = {
          ASSERT_GT(fs::file_size(path + "-wal"), 0u);
          fs::resize_file(path, fs::file_size(path) / 2);
      }},
-    {"store cut inside its header", [](const std::string& path) {
+    {"store cut inside its header", false, [](const std::string& path) {
          write_real_store(path);
          fs::resize_file(path, 60);
      }},
-    {"store with a scribbled page", [](const std::string& path) {
+    {"store with a scribbled page", true, [](const std::string& path) {
          write_real_store(path);
          std::string bytes = read_file(path);
          ASSERT_GT(bytes.size(), 4u * 4096);
@@ -87,7 +89,7 @@ const DamageCase damage_cases[] = {
      }},
     // One byte changed inside a key: the file still reads, but the keys are out of order, so a
     // later write of that key would land in a second entry and lose to the stale one.
-    {"store with a key renamed in place", [](const std::string& path) {
+    {"store with a key renamed in place", true, [](const std::string& path) {
          write_real_store(path);
          std::string bytes = read_file(path);
          const auto at = bytes.find("Key150");
@@ -97,20 +99,20 @@ const DamageCase damage_cases[] = {
      }},
     // One byte changed in a key's type: the letters are the same and the order holds, but the key
     // is no longer found by its name, so the same loss would follow.
-    {"store with a key stored as a blob", [](const std::string& path) {
+    {"store with a key stored as a blob", true, [](const std::string& path) {
          write_real_store(path);
          run_sql(path, "UPDATE prefs SET key = CAST('Key150' AS BLOB) WHERE key = 'Key150'");
      }},
-    {"store whose first blocks were zero-filled", [](const std::string& path) {
+    {"store whose first blocks were zero-filled", false, [](const std::string& path) {
          write_real_store(path);
          std::string bytes = read_file(path);
          std::fill(bytes.begin(), bytes.begin() + 4096, '\0');
          write_file(path, bytes);
      }},
-    {"another program's database", [](const std::string& path) {
+    {"another program's database", false, [](const std::string& path) {
          run_sql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
      }},
-    {"another program's table of our name", [](const std::string& path) {
+    {"another program's table of our name", false, [](const std::string& path) {
          run_sql(path, "CREATE TABLE prefs(id INTEGER PRIMARY KEY, data BLOB); INSERT INTO prefs VALUES(1, x'00');");
      }},
 };
@@ -135,9 +137,17 @@ TEST(DamagedStore, IsMovedAsideWithItsBytesAndAFreshStoreOpens) {
             EXPECT_TRUE(read_file(opened.set_aside_path + "-wal") == old_log) << "its log changed";
         }
 
+        // Every row that still reads comes back as it was written, and nothing else.
         PrefStore& store = *opened.store;
         EXPECT_TRUE(store.writable());
-        EXPECT_TRUE(store.entries().empty());
+        const auto back = store.entries();
+        EXPECT_EQ(back.size(), opened.recovered);
+        EXPECT_EQ(back.empty(), !damage.rows_still_read) << back.size() << " rows came back";
+        for (const auto& e : back) {
+            EXPECT_EQ(e.key.rfind("Key", 0), 0u) << e.key;
+            // A change still in the log is the newest value and comes back as such.
+            EXPECT_TRUE(e.text_value == std::string(40, 'x') || (e.key == "Key1" && e.text_value == "y")) << e.key;
+        }
         store.set_int("PlateUpgrade", 0);
         opened.store.reset();
 
@@ -145,6 +155,7 @@ TEST(DamagedStore, IsMovedAsideWithItsBytesAndAFreshStoreOpens) {
         EXPECT_TRUE(reopened.set_aside_path.empty());
         EXPECT_TRUE(reopened.notice.empty());
         EXPECT_TRUE(reopened.store->has_key("PlateUpgrade"));
+        EXPECT_EQ(reopened.store->entries().size(), back.size() + 1) << "what came back is in the new file";
     }
 }
 

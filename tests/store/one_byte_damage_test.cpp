@@ -39,6 +39,7 @@ TEST(OneByteDamage, EveryChangeIsSetAsideOrTakesEveryLaterWrite) {
     TempDir dir;
     const std::string original = real_progress_file(dir);
     ASSERT_GE(original.size(), 4096u);
+    const auto original_entries = open_pref_store(dir.file("original.db"), false).store->entries();
     int set_aside = 0, kept = 0;
     for (int n = 0; n < 100; ++n) {
         // Spread over the whole file, header and pages alike, each a different bit pattern.
@@ -55,7 +56,18 @@ TEST(OneByteDamage, EveryChangeIsSetAsideOrTakesEveryLaterWrite) {
             if (!opened.set_aside_path.empty()) {
                 ++set_aside;
                 EXPECT_TRUE(read_file(opened.set_aside_path) == bytes) << "the set-aside file changed";
-                EXPECT_TRUE(opened.store->entries().empty());
+                // What comes back of it is what the file held, key for key, but for the one
+                // row the changed byte may lie in.
+                const auto back = opened.store->entries();
+                EXPECT_EQ(back.size(), opened.recovered);
+                int changed_rows = 0;
+                for (const auto& e : back) {
+                    const auto held = std::find_if(original_entries.begin(), original_entries.end(),
+                                                   [&](const PrefStore::Entry& o) { return o.key == e.key; });
+                    changed_rows += held == original_entries.end() || held->is_int != e.is_int ||
+                                    held->int_value != e.int_value || held->text_value != e.text_value;
+                }
+                EXPECT_LE(changed_rows, 1);
                 continue;
             }
             ++kept;

@@ -1,6 +1,7 @@
 // A store that cannot be written never stops the game: values change in memory, the store
 // says it is not writable and why, and the file is caught up once writing works again.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -78,6 +79,57 @@ TEST(UnwritableStore, ReadOnlyFileShowsItsProgressAndStaysUntouched) {
             },
             /*as_nobody=*/true));
         EXPECT_EQ(read_file(path), bytes);
+    }
+}
+
+// Reading a file we may not write must leave nothing beside it: a shared-memory file made then
+// takes the file's read-only mode and would keep every later run from writing, long after the
+// file itself is writable again.
+TEST(UnwritableStore, AFileMadeReadOnlyForOneRunIsWrittenAgainOnceWritable) {
+    struct Case {
+        const char* name;
+        bool earlier_companion;  // an earlier build's read-only run left its shared-memory file
+    };
+    for (const Case& c : {Case{"read-only run of this build", false}, Case{"companion left earlier", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        chmod(dir.path().c_str(), 0777);
+        const std::string path = dir.file("progress.db");
+        open_pref_store(path, false).store->set_int("USLevels", 4);
+        chmod(path.c_str(), 0444);
+        EXPECT_TRUE(test::in_child(
+            [&] {
+                if (c.earlier_companion) {
+                    sqlite3* db = nullptr;
+                    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+                    ASSERT_EQ(sqlite3_exec(db, "SELECT * FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+                    sqlite3_close(db);
+                    ASSERT_TRUE(fs::exists(path + "-shm"));
+                    return;
+                }
+                auto opened = open_pref_store(path, false);
+                EXPECT_FALSE(opened.store->writable());
+                EXPECT_EQ(opened.store->get_int("USLevels"), 4);
+            },
+            /*as_nobody=*/true));
+        if (!c.earlier_companion) {
+            EXPECT_FALSE(fs::exists(path + "-shm")) << "a shared-memory file outlived the read-only run";
+            EXPECT_FALSE(fs::exists(path + "-wal"));
+        }
+
+        chmod(path.c_str(), 0666);
+        EXPECT_TRUE(test::in_child(
+            [&] {
+                {
+                    auto opened = open_pref_store(path, false);
+                    EXPECT_TRUE(opened.store->writable()) << opened.store->problem();
+                    opened.store->set_int("USLevels", 5);
+                    EXPECT_FALSE(opened.store->unsaved());
+                }
+                EXPECT_EQ(open_pref_store(path, false).store->get_int("USLevels"), 5);
+            },
+            /*as_nobody=*/true));
+        EXPECT_EQ(open_pref_store(path, false).store->get_int("USLevels"), 5) << "saved for the next start";
     }
 }
 
