@@ -25,6 +25,7 @@
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
+#include "platform/text_language.h"
 #include "platform/store/sqlite_pref_store.h"
 
 namespace sk {
@@ -120,6 +121,8 @@ int app_main(int argc, char** argv) {
     if (!o.balance.empty()) return run_balance_tool(o, balance);
 
     reset_shared_state();
+    if (std::string why; !o.language.empty() && !set_language_code(o.language, &why))
+        return fail_arguments(fmt::format("--lang: no texts in '{}' ({})", o.language, why));
     EngineServices services;
     BackendOptions backend;
     backend.headless = o.headless;
