@@ -21,5 +21,6 @@ install(FILES ${sk_mo_files} DESTINATION ${SK_SHARE_DIR}/locale)
 if(SK_BUILD_TESTS)
   # Every text with Chinese in the game's sources has a translation in every po/<code>.po.
   find_program(SK_MSGCMP msgcmp REQUIRED)
+  enable_testing()
   add_test(NAME TextsHaveTranslations COMMAND ${CMAKE_SOURCE_DIR}/scripts/update_po.sh --check)
 endif()

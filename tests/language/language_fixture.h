@@ -79,6 +79,16 @@ protected:
         if (const auto* w = o.get<WorldText>(); w && !w->text().empty()) out[key] = w->text();
         for (GameObject* c : o.children()) collect(*c, out);
     }
+    // Every label that was given `source` to show.
+    std::vector<Label*> labels_given(std::string_view source) const {
+        std::vector<Label*> out;
+        const auto walk = [&](auto&& self, GameObject& o) -> void {
+            if (auto* l = o.get<Label>(); l && l->source_text() == source) out.push_back(l);
+            for (GameObject* c : o.children()) self(self, *c);
+        };
+        for (GameObject* r : engine->roots()) walk(walk, *r);
+        return out;
+    }
     // The labels whose text does not fit their box, one a line, with the font size.
     std::string overflows() const {
         std::string out;

@@ -1,6 +1,15 @@
 // Every text of every scene and panel in both languages: each one changes when the language
 // does and comes back letter for letter, nothing stays Chinese in English, and every text fits
 // its box in both.
+#include <sqlite3.h>
+
+#include <string_view>
+
+#include "core/LoadingHints.h"
+#include "content/store_notice.h"
+#include "core/progress/Currency.h"
+#include "menu/EnvironmentPanel.h"
+#include "platform/store/store_messages.h"
 #include "tests/language/language_fixture.h"
 
 namespace sk::test {
@@ -40,6 +49,52 @@ TEST_P(EveryScene, BuiltInEnglishEveryTextIsEnglishAndFitsItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndStands, EveryScene, ::testing::Values(0, 1, 11, 21, 31));
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// The texts the menu writes as it goes: each loading tip, each country's offer to a player who
+// can and who cannot pay, each word on the progress file's trouble.
+TEST_F(GameTexts, TheTextsWrittenAsTheMenuRunsAreEnglishAndFit) {
+    set_language(Language::English);
+    add_store_notice(*engine, "");
+    open_with_every_panel(0);
+    const std::vector<Label*> hints = labels_given(loading_hint(0));
+    ASSERT_GE(hints.size(), 2u) << "the loading screen's and the achievements' tips";
+    for (std::string_view tip : loading_hints()) {
+        for (Label* hint : hints) hint->set_text(tip);
+        EXPECT_EQ(overflows() + untranslated(), "") << tip;
+    }
+    GameObject* strip = engine->find("StoreNotice/Strip/Text");
+    ASSERT_NE(strip, nullptr);
+    Label* notice = strip->get<Label>();
+    std::vector<std::string> store_words{std::string(store_detail::damaged_notice),
+                                         std::string(store_detail::damaged_kept_notice),
+                                         std::string(store_detail::unsaved_notice)};
+    for (int code : {SQLITE_FULL, SQLITE_READONLY, SQLITE_BUSY, SQLITE_CORRUPT, SQLITE_IOERR})
+        store_words.push_back(store_detail::problem_for(code));
+    for (const std::string& words : store_words) {
+        notice->set_text(words);
+        EXPECT_EQ(overflows() + untranslated(), "") << words;
+    }
+    auto* countries = engine->find("Menu/EnvPanel")->get<EnvironmentPanel>();
+    ASSERT_NE(countries, nullptr);
+    for (int gold : {0, 19, 20}) {
+        set_golds(engine->store(), gold, engine->random());
+        for (const char* key : {"ChinaOpen", "ItalyOpen", "AusOpen"}) {
+            countries->purchaseKey = key;
+            countries->MenuPopup();
+            EXPECT_EQ(overflows() + untranslated(), "") << key << " with " << gold;
+        }
+    }
+    // The country is named inside the sentence, in English too.
+    bool offered = false;
+    for (const auto& [path, text] : texts()) offered |= text == "SPEND 20 GOLD BARS\nTO OPEN AUSTRALIA?";
+    EXPECT_TRUE(offered);
+}
 
 }  // namespace
 }  // namespace sk::test
