@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/options.h"
 #include "platform/message_catalogue.h"
 #include "platform/numbered_text.h"
 #include "platform/text_language.h"
@@ -162,6 +163,20 @@ TEST_F(Languages, ACodeWithNoCatalogueIsRefusedAndTheLanguageStays) {
     EXPECT_EQ(current_language(), Language::English);
     EXPECT_TRUE(set_language_code("zh"));
     EXPECT_EQ(current_language(), Language::Chinese);
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+TEST(LanguageOption, TakesACodeAndNeedsOne) {
+    EXPECT_EQ(parse_options({"--lang", "en"}).options.language, "en");
+    EXPECT_EQ(parse_options({"--lang=zh"}).options.language, "zh");
+    EXPECT_EQ(parse_options({}).options.language, "");
+    EXPECT_NE(parse_options({"--lang"}).error, "");
+    EXPECT_NE(parse_options({"--lang="}).error.find("--lang"), std::string::npos);
 }
 
 }  // namespace
