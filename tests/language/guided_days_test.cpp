@@ -45,6 +45,9 @@ protected:
             // A guide bubble's words stay inside the bubble, with its rim left clear.
             if (GameObject* bubble = o.parent(); bubble && bubble->name == "Bubble")
                 if (auto* s = bubble->get<SpriteRenderer>()) room = (s->size - Vec2{0.3f, 0.3f}) * kPixelsPerUnit;
+            // A welcome's words stay on their sign.
+            if (GameObject* sign = o.find("Sign"))
+                if (auto* s = sign->get<SpriteRenderer>()) room = s->size * kPixelsPerUnit;
             if (w > room.x + 0.5f || h > room.y + 0.5f)
                 problems.insert(fmt::format("{} \"{}\" {:.0f}x{:.0f} in {:.0f}x{:.0f}", o.path(), t->text(), w, h,
                                             room.x, room.y));
