@@ -16,6 +16,10 @@ namespace {
 // argument: 0 Chinese, 1 English
 void BM_CountUpTextSetEveryFrame(benchmark::State& state) {
     sk::set_language(state.range(0) == 1 ? sk::Language::English : sk::Language::Chinese);
+    if (state.range(0) == 1 && sk::translated("成功的一天!") == "成功的一天!") {
+        state.SkipWithError("no English catalogue beside the program");
+        return;
+    }
     sk::ShownText text;
     // The texts of a count-up from 0 to 9999, made before timing as the game's own are.
     std::vector<std::string> sources;
