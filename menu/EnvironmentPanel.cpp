@@ -170,7 +170,7 @@ void EnvironmentPanel::MenuPopup() {
     if (held < kCountryPrice) {
         // Offered only to a player who can pay: the others learn how far they are from it.
         popup->onYes = nullptr;
-        popup->EnablePopup(fmt::format(fmt::runtime(translated_format("金条不足！\n解锁{}还差{}个金条")), name, kCountryPrice - held), false);
+        popup->EnablePopup(format_text("金条不足！\n解锁{}还差{}个金条", name, kCountryPrice - held), false);
         return;
     }
     Ref<EnvironmentPanel> self = this;
@@ -178,7 +178,7 @@ void EnvironmentPanel::MenuPopup() {
     popup->onYes = [self, key] {
         if (self) self->PurchaseLevel(key);
     };
-    popup->EnablePopup(fmt::format(fmt::runtime(translated_format("花费{}个金条\n解锁{}？")), kCountryPrice, name), true);
+    popup->EnablePopup(format_text("花费{}个金条\n解锁{}？", kCountryPrice, name), true);
 }
 
 void EnvironmentPanel::PurchaseLevel(std::string_view toSetStoredKey) {

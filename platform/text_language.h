@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace sk {
 
 enum class Language { Chinese, English };
@@ -36,5 +38,16 @@ std::string translated(std::string_view source);
 // For a fmt template of the game's source ("解锁{}还差{}个金条"), for texts made of more than
 // numbers: the translated template, its fields numbered ("Unlock {0}: {1} more bars").
 std::string translated_format(std::string_view fmt_template);
+
+// The game's fmt template filled in the player's language. A translation that asks for a field
+// the text does not have shows the game's own wording rather than failing.
+template <class... Args>
+std::string format_text(std::string_view fmt_template, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(translated_format(fmt_template)), args...);
+    } catch (const fmt::format_error&) {
+        return fmt::format(fmt::runtime(fmt_template), args...);
+    }
+}
 
 }  // namespace sk

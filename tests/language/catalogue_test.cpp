@@ -2,7 +2,11 @@
 // back, rich-text tags kept, files that are not catalogues refused.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,8 +135,43 @@ TEST(MessageCatalogue, RefusesWhatIsNotACatalogueAndStaysEmpty) {
 
 class Languages : public ::testing::Test {
 protected:
-    ~Languages() override { set_language(Language::Chinese); }
+    ~Languages() override {
+        set_language(Language::Chinese);
+        set_catalogue_folder("");
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+    // A folder of compiled catalogues of our own, by language code.
+    void catalogues(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& files) {
+        folder = std::filesystem::temp_directory_path() / ("sk-lang-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        for (const auto& [code, entries] : files) std::ofstream(folder / (code + ".mo"), std::ios::binary) << compiled(entries, false);
+        set_catalogue_folder(folder.string());
+    }
+    std::filesystem::path folder;
 };
+
+TEST_F(Languages, AnotherLanguageIsOnlyItsCatalogueFile) {
+    catalogues({{"fr", {{"成功的一天!", "Une bonne journée !"}, {"关卡获得：%d金币", "Gagné : %d pièces"}}}});
+    ASSERT_TRUE(set_language_code("fr"));
+    EXPECT_EQ(current_language(), Language::English) << "any language but the game's own";
+    EXPECT_EQ(translated("成功的一天!"), "Une bonne journée !");
+    EXPECT_EQ(translated("关卡获得：35金币"), "Gagné : 35 pièces");
+    EXPECT_EQ(translated("好的"), "好的") << "a text it has not translated stays as the game wrote it";
+}
+
+TEST_F(Languages, EnglishWithNoCatalogueIsChosenButShowsTheChineseTexts) {
+    catalogues({});
+    set_language(Language::English);
+    EXPECT_EQ(current_language(), Language::English);
+    EXPECT_EQ(translated("成功的一天!"), "成功的一天!");
+}
+
+TEST_F(Languages, ATranslationAskingForAFieldTheTextLacksShowsTheGamesOwnWording) {
+    catalogues({{"xx", {{"花费%d个金条\n解锁%d？", "%3$d?"}, {"解锁%d", "Open %d"}}}});
+    ASSERT_TRUE(set_language_code("xx"));
+    EXPECT_EQ(format_text("花费{}个金条\n解锁{}？", 20, "意大利"), "花费20个金条\n解锁意大利？");
+    EXPECT_EQ(format_text("解锁{}", "Italy"), "Open Italy");
+}
 
 TEST_F(Languages, TheBuiltEnglishCatalogueTranslatesAndChineseShowsTheSource) {
     EXPECT_EQ(current_language(), Language::Chinese);
