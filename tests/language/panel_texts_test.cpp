@@ -9,6 +9,7 @@
 #include "content/store_notice.h"
 #include "core/progress/Currency.h"
 #include "menu/EnvironmentPanel.h"
+#include "menu/MenuManager.h"
 #include "platform/store/store_messages.h"
 #include "tests/language/language_fixture.h"
 
@@ -90,10 +91,18 @@ TEST_F(GameTexts, TheTextsWrittenAsTheMenuRunsAreEnglishAndFit) {
             EXPECT_EQ(overflows() + untranslated(), "") << key << " with " << gold;
         }
     }
-    // The country is named inside the sentence, in English too.
-    bool offered = false;
-    for (const auto& [path, text] : texts()) offered |= text == "SPEND 20 GOLD BARS\nTO OPEN AUSTRALIA?";
-    EXPECT_TRUE(offered);
+    // The country is named inside the sentence, in English too; a message is raised to capitals
+    // in the player's language, whoever wrote it.
+    const auto shown = [&](std::string_view wanted) {
+        for (const auto& [path, text] : texts())
+            if (text == wanted) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("SPEND 20 GOLD BARS\nTO OPEN AUSTRALIA?"));
+    ASSERT_NE(MenuManager::_instance.get(), nullptr);
+    MenuManager::_instance->ShowMessage("这个摊位即将开张，敬请期待！");
+    EXPECT_TRUE(shown("THIS STAND OPENS SOON, STAY TUNED!"));
+    EXPECT_EQ(overflows(), "");
 }
 
 }  // namespace
