@@ -28,6 +28,7 @@
 #include "platform/engine.h"
 #include "platform/main_loop.h"
 #include "platform/message_window.h"
+#include "platform/text_language.h"
 #include "platform/store/sqlite_pref_store.h"
 
 namespace sk {
@@ -148,6 +149,8 @@ int app_main(int argc, char** argv) {
 
     reset_shared_state();
     const SettingsLoad settings = settings_file.empty() ? SettingsLoad{} : load_player_settings(settings_file);
+    if (std::string why; !o.language.empty() && !set_language_code(o.language, &why))
+        return fail_arguments(fmt::format("--lang: no texts in '{}' ({})", o.language, why));
     EngineServices services;
     BackendOptions backend;
     backend.headless = o.headless;
@@ -173,6 +176,7 @@ int app_main(int argc, char** argv) {
         GameSettings::install(engine, o.fresh && o.settings.empty() ? std::string() : settings_file, settings);
     player_settings.progressFile = progress_file;
     if (o.relaxed) DayPace::relaxed = *o.relaxed;  // this run only: the file keeps the player's choice
+    if (!o.language.empty()) set_language_code(o.language);  // this run only, over the settings' language
     load_game_sounds(engine);
     install_host_bridge(engine, o.host);
     register_content(engine, balance);

@@ -35,8 +35,9 @@ Rgba BotView::tint(const GameObject* o) {
 
 std::string_view BotView::text(const GameObject* o) {
     if (!shown(o)) return {};
-    if (const auto* l = o->get<Label>()) return l->text();
-    if (const auto* w = o->get<WorldText>()) return w->text();
+    // The game's own wording, so that the bot reads a day the same in every language.
+    if (const auto* l = o->get<Label>()) return l->source_text();
+    if (const auto* w = o->get<WorldText>()) return w->source_text();
     return {};
 }
 

@@ -152,6 +152,12 @@ const std::vector<Spec>& specs() {
              if (!o.clock) return fmt::format("--clock needs a date and time as YYYY/MM/DD HH:MM:SS, got '{}'", v);
              return std::string();
          }},
+        {"--lang", "CODE", "the language of the texts: zh (Chinese, the default) or en (English)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--lang needs a language, zh or en");
+             o.language = v;
+             return std::string();
+         }},
         {"--channel", "NAME", "the app store the host reports (default: desktop; e.g. oppo, vivo, huawei)",
          [](Options& o, const std::string& v) {
              o.host.channel = v;

@@ -34,6 +34,7 @@ struct Options {
     std::string replay;  // input recording to play back
     // The local date and time the game reads (default: the device's clock).
     std::optional<DateTime> clock;
+    std::string language;  // --lang: a catalogue code ("en"), or "zh"; empty: Chinese
     HostSettings host;   // what the desktop host answers (--channel, --privacy-url, --cheat-rewards)
     bool autoplay = false;  // the bot plays (see app/bot_player.h)
     // The balance runs (see app/balance_tool.h): levels, seeds per level, equipment level.

@@ -50,7 +50,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "street-food stands to run: cook, serve an
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "A time-management cooking game. Run street-food stands in four countries:\n"
        "customers line up, you cook, assemble and serve before their patience runs\n"
-       "out, and spend the coins on upgrades. The texts of the game are in Chinese.")
+       "out, and spend the coins on upgrades. The texts are in Chinese or English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

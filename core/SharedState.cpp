@@ -28,11 +28,13 @@
 #include "host/PlatformButtons.h"
 #include "specials/TimeStop.h"
 #include "specials/TutorialPanel.h"
+#include "platform/text_language.h"
 
 namespace sk {
 
 void reset_shared_state() {
     // Each class with shared fields adds its reset here, in one line.
+    set_language(Language::Chinese);
     LevelManager::reset_shared();
     DayPace::reset_shared();
     GameSettings::reset_shared();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "core/Achievements.h"
@@ -189,7 +190,7 @@ void UIManager::OnGameOver() {
         if (get_counter(store, env + "Levels") < levelNoOfEnv)
             set_counter(store, env + "Levels", levelNoOfEnv, engine().random());
     }
-    if (dayEarningsHeading) dayEarningsHeading->set_text("第" + std::to_string(levelNoOfEnv) + " 天");
+    if (dayEarningsHeading) dayEarningsHeading->set_text(fmt::format("第{} 天", levelNoOfEnv));
     if (dayEarningsLabel) dayEarningsLabel->set_text(std::to_string(totalCoins));
     // The row shows the stars held before today; the bar brings in today's.
     const std::int32_t earned = get_counter(store, env + "Stars");
@@ -197,7 +198,7 @@ void UIManager::OnGameOver() {
         if (stars[i] && static_cast<std::int32_t>(i) < earned) stars[i]->game_object().set_active(true);
     if (expert_earned()) StoreExpertStar();
     AddToStoredCoins(totalCoins);
-    if (totalScore) totalScore->set_text("总共获得: " + std::to_string(totalCoins) + "金币");
+    if (totalScore) totalScore->set_text(fmt::format("总共获得: {}金币", totalCoins));
     start_task("EarningsSlider", EarningsSlider());
 }
 
@@ -338,10 +339,10 @@ Task UIManager::IncrementTotleCoins() {
         // At least one coin a running frame, so a slow speed still finishes.
         if (dt > 0) t += std::max(1.0f, std::floor(dt * static_cast<float>(coinIncreaseSpeed)));
         if (totalScore)
-            totalScore->set_text("关卡获得：" + std::to_string(static_cast<long long>(t) + totalCoins) + "金币");
+            totalScore->set_text(fmt::format("关卡获得：{}金币", static_cast<long long>(t) + totalCoins));
         co_await next_frame();
     }
-    if (totalScore) totalScore->set_text("关卡获得：" + std::to_string(2LL * totalCoins) + "金币");
+    if (totalScore) totalScore->set_text(fmt::format("关卡获得：{}金币", 2LL * totalCoins));
 }
 
 void UIManager::loader2f() { show(loader2, true); }

@@ -1,5 +1,6 @@
 #include "menu/DecorationItems.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "menu/DecorationPanel.h"
@@ -54,7 +55,7 @@ void DecorationItems::Look(std::int32_t design) {
     }
     if (rankText) {
         const std::string& name = elementsName[d];
-        rankText->set_text(name.empty() ? "" : std::string("等级 ") + name.back());
+        rankText->set_text(name.empty() ? "" : fmt::format("等级 {}", name.back()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "menu/ReportClick.h"
 #include "menu/SceneChange.h"
 #include "platform/engine.h"
+#include "platform/text_language.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
 
@@ -161,14 +162,15 @@ void EnvironmentPanel::MenuPopup() {
         spdlog::warn("no purchase popup to offer {}", c->envNo);
         return;
     }
-    const std::string_view name = country_scene(c->envNo)->shownName;
+    // The country is named inside the sentence, so both are put in the player's language here.
+    const std::string name = translated(country_scene(c->envNo)->shownName);
     popup->game_object().set_active(true);
     popup->game_object().set_as_last_sibling();
     const std::int32_t held = MenuManager::golds(engine().store());
     if (held < kCountryPrice) {
         // Offered only to a player who can pay: the others learn how far they are from it.
         popup->onYes = nullptr;
-        popup->EnablePopup(fmt::format("金条不足！\n解锁{}还差{}个金条", name, kCountryPrice - held), false);
+        popup->EnablePopup(format_text("金条不足！\n解锁{}还差{}个金条", name, kCountryPrice - held), false);
         return;
     }
     Ref<EnvironmentPanel> self = this;
@@ -176,7 +178,7 @@ void EnvironmentPanel::MenuPopup() {
     popup->onYes = [self, key] {
         if (self) self->PurchaseLevel(key);
     };
-    popup->EnablePopup(fmt::format("花费{}个金条\n解锁{}？", kCountryPrice, name), true);
+    popup->EnablePopup(format_text("花费{}个金条\n解锁{}？", kCountryPrice, name), true);
 }
 
 void EnvironmentPanel::PurchaseLevel(std::string_view toSetStoredKey) {

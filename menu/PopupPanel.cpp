@@ -2,6 +2,7 @@
 
 #include "menu/MenuManager.h"
 #include "platform/game_object.h"
+#include "platform/text_language.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -27,7 +28,8 @@ void PopupPanel::on_enable() {
 }
 
 void PopupPanel::EnablePopup(std::string_view messagePopup, bool yesNo) {
-    if (popupText) popupText->set_text(upper_case_text(messagePopup));
+    // In the player's language before the letters are raised, so every message reads alike.
+    if (popupText) popupText->set_text(upper_case_text(translated(messagePopup)));
     if (yesNoContainer) yesNoContainer->set_active(yesNo);
     if (crossButton) crossButton->set_active(!yesNo);
 }

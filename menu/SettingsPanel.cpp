@@ -1,5 +1,6 @@
 #include "menu/SettingsPanel.h"
 
+#include "core/DayPace.h"
 #include "core/GameSettings.h"
 #include "core/StartOver.h"
 #include "core/UIManager.h"
@@ -34,8 +35,12 @@ void SettingsPanel::on_destroy() {
 
 GameSettings& SettingsPanel::settings() {
     if (GameSettings* s = GameSettings::_instance.get()) return *s;
-    // A run that brought no settings still has them, for this run only.
-    return GameSettings::install(engine(), std::string(), SettingsLoad{});
+    // A run that brought no settings still has them, for this run only, starting from what the
+    // run shows now (its language and pace), not from the defaults.
+    SettingsLoad now;
+    now.settings.language = current_language();
+    now.settings.relaxedPace = DayPace::relaxed;
+    return GameSettings::install(engine(), std::string(), now);
 }
 
 void SettingsPanel::ShowSwitch(Button& b, bool on) {

@@ -1,5 +1,7 @@
 #include "menu/SpecialPanel.h"
 
+#include <fmt/format.h>
+
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "menu/MenuManager.h"
@@ -68,8 +70,8 @@ void SpecialPanel::MarkOwned() {
 }
 
 void SpecialPanel::ShowCounts() {
-    if (handcuffCountText) handcuffCountText->set_text("拥有 " + std::to_string(MenuManager::handcuffNo));
-    if (cupcakeCountText) cupcakeCountText->set_text("拥有 " + std::to_string(MenuManager::cupcakeNo));
+    if (handcuffCountText) handcuffCountText->set_text(fmt::format("拥有 {}", MenuManager::handcuffNo));
+    if (cupcakeCountText) cupcakeCountText->set_text(fmt::format("拥有 {}", MenuManager::cupcakeNo));
 }
 
 void SpecialPanel::BuyOnce(const OneTime& item) {

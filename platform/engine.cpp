@@ -219,6 +219,13 @@ void Engine::register_template(std::string name, TemplateBuilder builder) { temp
 
 bool Engine::has_template(std::string_view name) const { return templates_.contains(std::string(name)); }
 
+std::vector<std::string> Engine::template_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : templates_) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void Engine::load_scene(std::string_view name) {
     for (const auto& s : scenes_)
         if (s.name == name) return load_scene(s.index);

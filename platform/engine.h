@@ -75,6 +75,7 @@ public:
     void register_scene(int index, std::string name, SceneBuilder builder);
     void register_template(std::string name, TemplateBuilder builder);
     bool has_template(std::string_view name) const;
+    std::vector<std::string> template_names() const;  // sorted
     void load_scene(std::string_view name);
     void load_scene(int index);
     void reload_scene();

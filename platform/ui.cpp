@@ -46,10 +46,11 @@ void Image::draw(DrawEmitter& out, const Placement& w, float alpha) {
 }
 
 void Label::draw(DrawEmitter& out, const Placement& w, float alpha) {
-    if (text_.empty() || color.a * alpha <= 0) return;
+    const std::string& shown = text_.shown();
+    if (shown.empty() || color.a * alpha <= 0) return;
     DrawCmd cmd = box_cmd(out, w, element_size(game_object()));
     cmd.kind = DrawCmd::Kind::Text;
-    cmd.text = &text_;
+    cmd.text = &shown;
     cmd.font_px = font_px * std::abs(w.scale.y);
     cmd.align = align;
     cmd.color = color;
@@ -58,11 +59,12 @@ void Label::draw(DrawEmitter& out, const Placement& w, float alpha) {
 }
 
 void WorldText::draw(DrawEmitter& out, const Placement& w, float alpha) {
-    if (text_.empty() || color.a * alpha <= 0) return;
-    const float width = box_width > 0 ? box_width : height * std::max<std::size_t>(text_.size(), 1);
+    const std::string& shown = text_.shown();
+    if (shown.empty() || color.a * alpha <= 0) return;
+    const float width = box_width > 0 ? box_width : height * std::max<std::size_t>(shown.size(), 1);
     DrawCmd cmd = box_cmd(out, w, {width, height * 1.4f});
     cmd.kind = DrawCmd::Kind::Text;
-    cmd.text = &text_;
+    cmd.text = &shown;
     cmd.font_px = height * std::abs(w.scale.y) * out.pixels_per_unit();
     cmd.align = align;
     cmd.color = color;

@@ -9,6 +9,7 @@
 
 #include "platform/graphic.h"
 #include "platform/rect_transform.h"
+#include "platform/shown_text.h"
 
 namespace sk {
 
@@ -39,12 +40,15 @@ public:
     TextAlign align = TextAlign::Center;
 
     // Rich text: <color=#RRGGBB> / <color=red> ... </color>, <b> ... </b>, line breaks.
-    void set_text(std::string_view t) { text_.assign(t.data(), t.size()); }
-    const std::string& text() const { return text_; }
+    // Given in the game's own language; shown in the current one (see text_language.h).
+    void set_text(std::string_view t) { text_.set(t); }
+    // The text as shown, and as the game wrote it.
+    const std::string& text() const { return text_.shown(); }
+    const std::string& source_text() const { return text_.source(); }
     void draw(DrawEmitter& out, const Placement& world, float alpha) override;
 
 private:
-    std::string text_;
+    ShownText text_;
 };
 
 // Text in the world (coin amounts over piles, board texts): height in world units.
@@ -56,13 +60,14 @@ public:
     int order = 0;
     TextAlign align = TextAlign::Center;
 
-    void set_text(std::string_view t) { text_.assign(t.data(), t.size()); }
-    const std::string& text() const { return text_; }
+    void set_text(std::string_view t) { text_.set(t); }
+    const std::string& text() const { return text_.shown(); }
+    const std::string& source_text() const { return text_.source(); }
     void draw(DrawEmitter& out, const Placement& world, float alpha) override;
     int sorting_order() const override { return order; }
 
 private:
-    std::string text_;
+    ShownText text_;
 };
 
 class Button final : public Component {

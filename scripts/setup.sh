@@ -9,7 +9,7 @@ required=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libsqlite3-dev libspdlog-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libfontconfig-dev libx11-dev fonts-noto-cjk
+    libfontconfig-dev libx11-dev fonts-noto-cjk gettext
 )
 # Nice to have: the window run under a virtual X server in scripts/test.sh (xvfb, xauth), faster
 # builds (ccache, mold), the launcher check (desktop-file-utils) and the package's library

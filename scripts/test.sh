@@ -167,7 +167,8 @@ installed_checks() {
     fi
 
     local missing=0 f
-    for f in usr/bin/stallkeeper usr/share/stallkeeper/content/balance.json usr/share/applications/stallkeeper.desktop \
+    for f in usr/bin/stallkeeper usr/share/stallkeeper/content/balance.json usr/share/stallkeeper/locale/en.mo \
+        usr/share/applications/stallkeeper.desktop \
         usr/share/icons/hicolor/scalable/apps/stallkeeper.svg usr/share/icons/hicolor/256x256/apps/stallkeeper.png; do
         [[ -e "$dest/$f" ]] || { echo "installed: $f is missing" >&2; missing=1; }
     done
@@ -203,6 +204,10 @@ installed_checks() {
     game_run "installed run" "$tmp/installed.png" \
         env -u STALLKEEPER_ASSETS -C "$tmp" "$dest/usr/bin/stallkeeper" --headless --fresh --seconds 2 \
         --screenshot "$tmp/installed.png"
+    # The English texts too come from there.
+    game_run "installed run in English" "$tmp/installed-en.png" \
+        env -u STALLKEEPER_ASSETS -C "$tmp" "$dest/usr/bin/stallkeeper" --headless --fresh --lang en --seconds 1 \
+        --screenshot "$tmp/installed-en.png"
 }
 
 "$root/scripts/setup.sh" || { echo "test.sh: setup failed" >&2; exit 1; }

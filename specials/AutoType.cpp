@@ -3,10 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "kitchen/Stand.h"
 #include "platform/engine.h"
+#include "platform/text_language.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 #include "specials/TutorialPanel.h"
@@ -30,7 +33,8 @@ AutoType::AutoType() {
 void AutoType::start() {
     if (isGoalAchieved) return;
     const std::int32_t goal = LevelManager::_instance ? LevelManager::_instance->target_of(LevelManager::levelNo) : 0;
-    message = "等级目标：" + std::to_string(goal) + "金币";
+    // Typed a letter at a time, so put in the player's language before typing, not after.
+    message = translated(fmt::format("等级目标：{}金币", goal));
     if (myText) myText->set_text("");
     const PrefStore& store = engine().store();
     for (std::string_view key : {"BellsTut", "WhistlesTut", "cupcakeTut", "radioTut"})
@@ -41,7 +45,7 @@ Task AutoType::TypeText() {
     if (!isGoalAchieved)
         TutorialPanel::popupPanelActive = true;
     else
-        message = kGoalMet;
+        translate_text(kGoalMet, message);
     for (std::size_t i = 0; i < message.size();) {
         i = utf8_next(message, i);
         if (myText) myText->set_text(std::string_view(message).substr(0, i));

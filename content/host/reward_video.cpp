@@ -25,7 +25,7 @@ GameObject* build_reward_video(Engine& e, GameObject* /*parent*/) {
     add_image(screen, "hud/panel");
     GameObject& ribbon = make_element(e, "Heading", screen, {0, 335}, {640, 150});
     add_image(ribbon, "hud/banner");
-    GameObject& title = make_element(e, "Title", ribbon, {0, 6}, {440, 92});
+    GameObject& title = make_element(e, "Title", ribbon, {0, 6}, {460, 100});
     add_label(title, "<b>奖励视频</b>", 64, rgb(0xFFF4DC));
     GameObject& note = make_element(e, "Note", screen, {0, 150}, {1000, 80});
     add_label(note, "看完视频即可领取奖励", 48, kInk);

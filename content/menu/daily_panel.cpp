@@ -1,6 +1,7 @@
 // The daily gifts panel of the menu scene: a week of gifts, six cards and a big seventh, each
 // with its day, its picture and what it pays; locked until its day comes, glowing while it waits,
 // stamped once it is claimed.
+#include <fmt/format.h>
 #include <array>
 #include <string>
 
@@ -42,7 +43,7 @@ const std::array<std::string_view, DailyPanel::kCycleDays> kDays{"第1天", "第
                                                                  "第5天", "第6天", "第7天"};
 
 std::string amount_text(const Gift& g) {
-    return (g.type == GiftType::coin ? "金币 " : "金条 ") + std::to_string(g.value);
+    return g.type == GiftType::coin ? fmt::format("金币 {}", g.value) : fmt::format("金条 {}", g.value);
 }
 
 void build_card(Engine& e, GameObject& gifts, const Gift& g, std::size_t day) {

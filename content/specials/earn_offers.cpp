@@ -17,7 +17,7 @@ namespace P = offer_parts;
 struct EarnLook {
     const char* name;
     const char* title;
-    const char* unit;
+    const char* body;  // the offer, with the reward as {}
     P::Currency currency;
     std::string_view picture;
     Vec2 pictureSize;
@@ -33,7 +33,7 @@ GameObject* build_earn_offer(Engine& e, GameObject* parent, const EarnLook& look
 
     P::add_item(e, *f.panel, "RewardItem", {0, 120}, look.pictureSize, look.picture);
     P::add_text(e, *f.panel, "Body", {0, -20}, {900, 70},
-                fmt::format("看一段短视频，免费获得 {} {}！", look.reward, look.unit), 44);
+                fmt::format(fmt::runtime(look.body), look.reward), 44);
     offer.balanceText = &P::add_text(e, *f.panel, "Balance", {0, -100}, {900, 56}, "", 36);
 
     Button& watch = P::add_button(e, *f.panel, "VideoButton", {0, -230}, P::pic::kBlue, "");
@@ -54,12 +54,12 @@ GameObject* build_earn_offer(Engine& e, GameObject* parent, const EarnLook& look
 
 GameObject* build_earn_gold_offer(Engine& e, GameObject* parent) {
     return build_earn_offer<EarnGold>(
-        e, parent, {"EarnGold", "金条不够", "金条", P::Currency::Gold, P::pic::kGoldBar, {240, 160}, 10});
+        e, parent, {"EarnGold", "金条不够", "看一段短视频，免费获得 {} 金条！", P::Currency::Gold, P::pic::kGoldBar, {240, 160}, 10});
 }
 
 GameObject* build_earn_coin_offer(Engine& e, GameObject* parent) {
     return build_earn_offer<EarnCoin>(
-        e, parent, {"EarnCoin", "金币不够", "金币", P::Currency::Coins, P::pic::kCoin, {190, 190}, 500});
+        e, parent, {"EarnCoin", "金币不够", "看一段短视频，免费获得 {} 金币！", P::Currency::Coins, P::pic::kCoin, {190, 190}, 500});
 }
 
 }  // namespace sk

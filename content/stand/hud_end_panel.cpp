@@ -1,5 +1,6 @@
 // The end-of-day panel: heading, day number, earnings, the country's ten stars, the earnings bar
 // with the expert star, and the buttons (next, restart, menu, upgrades, achievements, double).
+#include <fmt/format.h>
 #include <string>
 
 #include "content/grey_when_locked.h"
@@ -70,7 +71,7 @@ class TargetLine final : public Component {
 public:
     Ref<Label> text;
     void on_enable() override {
-        if (text && UIManager::_instance) text->set_text("目标 " + std::to_string(UIManager::_instance->target()));
+        if (text && UIManager::_instance) text->set_text(fmt::format("目标 {}", UIManager::_instance->target()));
     }
 };
 

@@ -52,7 +52,7 @@ protected:
     }
     std::string caption(std::string_view button) const {
         const GameObject* text = object(button)->find("Text");
-        return text ? text->get<Label>()->text() : std::string();
+        return text ? text->get<Label>()->source_text() : std::string();
     }
     bool panel_open() const {
         const GameObject* p = engine->find("SettingsPanel");
