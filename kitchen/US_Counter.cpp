@@ -49,12 +49,6 @@ void US_Manager::ServeByTap(Customer& customer) {
     AllClickedBoolsReset();
 }
 
-void US_Manager::OnCoinsCollected() {
-    // The tap flags go; the highlights stay as they are.
-    clickedCoke = clickedHotDog = clickedTikki = false;
-    clickedRedSauce = clickedYellowSauce = false;
-}
-
 std::string_view US_Manager::OrderBoardPicture(Orders kind) const {
     const auto at = static_cast<std::size_t>(kind) - 1;
     return kind != Orders::NONE && at < hotDogOrderVariations.size() ? std::string_view(hotDogOrderVariations[at])

@@ -73,7 +73,6 @@ public:
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
-    void OnCoinsCollected() override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
     bool GuidesCustomerTouch() const override;
     void RefreshUpgrade() override;
@@ -100,7 +99,7 @@ public:
 
     void ObjectReached();
     void PizzaReached();
-    void AllClickedBoolsReset();
+    void AllClickedBoolsReset() override;
     void DeactivatePlateSelection();
     void DeactivateOvenSelection();
     void DeactivateAllBottlesSelection();
