@@ -268,6 +268,9 @@ void ChineseUtensils::on_overlap_end(BoxCollider& other) {
 void ChineseUtensils::MoveToPosition(bool showSelection) {
     game_object().set_local_euler({0, 0, 0});
     reachedDestination = false;
+    // Let go, it glides home under the plates and bowls: a touch on a plate it passes (the one
+    // it has just filled) takes the plate, not the pan.
+    Lift(false);
     if (game_object().active_in_hierarchy()) start_task("ReturnHome", ReturnHome(showSelection));
 }
 

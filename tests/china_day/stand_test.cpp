@@ -318,5 +318,24 @@ TEST_F(ChinaStand, APlateLetGoOnASeatedCustomerIsServedWhileAnotherWalksPast) {
     EXPECT_FALSE(shown(plate(0)));
 }
 
+// A pan let go over a plate glides home beneath the plates: the plate it has just filled, touched
+// at once, is picked, and the pan is not.
+TEST_F(ChinaStand, APanGlidingHomeLetsThePlateItFilledBeTouched) {
+    own_equipment(0);
+    open_day(12);
+    tap("Stand/PlateStack");
+    fill_pan(0);
+    ASSERT_TRUE(run_until([&] { return utensil(pan(0)).heatingTimer >= 7; }, 8));
+    drag(pan(0), plate(0));
+    ASSERT_EQ(item(plate(0)).myType, Orders::NOODLES);
+    ASSERT_GT((object(pan(0))->position() - utensil(pan(0)).myOriginalPos).length(), 0.5f)
+        << "the pan is home already: nothing to check";
+    EXPECT_LT(object(pan(0))->get<SpriteRenderer>()->order, object(plate(0))->get<SpriteRenderer>()->order)
+        << "the gliding pan is drawn over the plates";
+    tap(plate(0));
+    EXPECT_TRUE(stand().clickedNoodlePlate) << "the touch did not take the plate";
+    EXPECT_FALSE(stand().clickedPan) << "the touch picked up the gliding pan";
+}
+
 }  // namespace
 }  // namespace sk::test
