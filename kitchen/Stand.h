@@ -48,6 +48,11 @@ public:
     virtual bool GuidesCustomerTouch() const { return false; }
     // Equipment levels may have changed (the in-level shop closed): re-read the capacities.
     virtual void RefreshUpgrade() {}
+    // The special items may have been bought (the in-level shop closed): shows every owned one,
+    // the cupcake too while some are left.
+    void ShowOwnedSpecials();
+    // The stand's cupcake on the counter, if it has one.
+    virtual GameObject* cupcake_object() const = 0;
 
     void awake() override;
     void on_destroy() override;

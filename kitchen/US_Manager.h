@@ -74,6 +74,7 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateBunSelection();

@@ -51,4 +51,6 @@ void Australia_Manager::BeginGuidedStart(int level) {
     if (level == 32) clickFirstFryer = true;
 }
 
+GameObject* Australia_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
+
 }  // namespace sk

@@ -73,6 +73,7 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivatePanSelection();
     void DeactivateSoupContainerSelection();
     void DeactivatePlateSelection();

@@ -51,4 +51,6 @@ void Italy_Manager::BeginGuidedStart(int level) {
 
 bool Italy_Manager::GuidesCustomerTouch() const { return firstOvenPizza && firstOvenPizza->tutorialOn; }
 
+GameObject* Italy_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
+
 }  // namespace sk

@@ -100,6 +100,7 @@ public:
     void ObjectReached();
     void PizzaReached();
     void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivatePlateSelection();
     void DeactivateOvenSelection();
     void DeactivateAllBottlesSelection();
