@@ -39,6 +39,7 @@ public:
     std::vector<Ref<Pizza>> ovenPizzas;
     std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
     std::vector<Ref<Availability>> cokePlaces;
+    std::vector<Ref<GameObject>> cokePlaceLocks;  // element k covers coke place k + 2
     std::vector<bool> fridePlaces;                // true while that fridge slot is empty
     std::vector<Ref<GameObject>> frideBottles;
     std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, cokesFilled = 0,

@@ -269,5 +269,26 @@ TEST_F(ItalyKitchen, AQuickDragLandsInTheOvenUnderTheFinger) {
     }
 }
 
+// The coke corner shows what the day has: no places at all on the days that sell no coke, and
+// padlocks on the places the equipment does not pay for yet.
+TEST_F(ItalyKitchen, TheCokePlacesShowOnlyOnCokeDaysAndTheLockedOnesCarryPadlocks) {
+    struct Case {
+        int level, equipment;
+        int places, locks;
+    };
+    for (const Case& c : {Case{21, 0, 0, 0}, Case{22, 2, 0, 0}, Case{23, 0, 6, 4}, Case{24, 1, 6, 2}, Case{26, 2, 6, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", coke equipment " + std::to_string(c.equipment));
+        TearDown();
+        SetUp();
+        set_equipment(0, c.equipment, 0);
+        open_italy(c.level, false);  // the stand is laid out as the day opens, guide or not
+        int places = 0, locks = 0;
+        for (int k = 0; k < 6; ++k) places += shown("Stand/CokePlace" + std::to_string(k)) ? 1 : 0;
+        for (int k = 2; k < 6; ++k) locks += shown("Stand/CokeLock" + std::to_string(k)) ? 1 : 0;
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(locks, c.locks);
+    }
+}
+
 }  // namespace
 }  // namespace sk::test
