@@ -337,5 +337,17 @@ TEST_F(ChinaStand, APanGlidingHomeLetsThePlateItFilledBeTouched) {
     EXPECT_FALSE(stand().clickedPan) << "the touch picked up the gliding pan";
 }
 
+// A locked pot place is drawn as part of the stand: a cold, empty pot under its padlock.
+TEST_F(ChinaStand, ALockedPotPlaceShowsAColdPotUnderItsPadlock) {
+    own_equipment(0);
+    open_day(14);
+    for (int k = 1; k <= 2; ++k) {
+        const std::string lock = "Stand/BowlStack/PotLock" + std::to_string(k);
+        ASSERT_TRUE(shown(lock));
+        EXPECT_TRUE(shown(lock + "/IdlePot"));
+        EXPECT_EQ(picture_of(lock + "/IdlePot"), "China/pot");
+    }
+}
+
 }  // namespace
 }  // namespace sk::test
