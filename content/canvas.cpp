@@ -1,5 +1,7 @@
 #include "content/canvas.h"
 
+#include "core/FreshPanelGuard.h"
+
 namespace sk {
 
 GameObject& make_canvas(Engine& e, std::string_view name, int order) {
@@ -42,6 +44,15 @@ Button& make_button(Engine& e, std::string_view name, GameObject& parent, Vec2 p
         add_label(t, text, font_px);
     }
     return b;
+}
+
+void guard_fresh_panel(Engine& e, GameObject& panel) {
+    GameObject& shield = make_element(e, "TouchGuard", panel, {0, 0}, {6000, 4000});
+    shield.get<RectTransform>()->raycast_target = true;
+    shield.set_active(false);
+    FreshPanelGuard& guard = panel.add<FreshPanelGuard>();
+    guard.shield = &shield;
+    if (panel.active_in_hierarchy()) guard.Arm();
 }
 
 }  // namespace sk

@@ -17,6 +17,10 @@ Label& add_label(GameObject& o, std::string_view text, float font_px, Rgba color
 Button& make_button(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, Vec2 size,
                     std::string_view picture, std::string_view text, float font_px);
 
+// Makes `panel` ignore touches for its first moment each time it is shown (FreshPanelGuard): a
+// blank shield wider than any screen, on top of everything the panel holds.
+void guard_fresh_panel(Engine& e, GameObject& panel);
+
 constexpr Rgba rgb(unsigned hex, float a = 1) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
             static_cast<float>(hex & 0xFF) / 255.0f, a};

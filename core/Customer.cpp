@@ -198,6 +198,7 @@ Task Customer::MoveToPosition(Vec3 finalPos, bool toOrder) {
         GetOrder();
     } else {
         if (friesTween && LevelManager::levelNo > 30) friesTween->set_enabled(false);
+        if (leavingWithoutPaying && handler) handler->noOfEscapedCustomers += 1;  // got away unpaid
         leavingWithoutPaying = false;
         if (eatableOrderTween) eatableOrderTween->set_enabled(false);
         if (drinkableOrderTween) drinkableOrderTween->set_enabled(false);

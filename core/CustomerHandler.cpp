@@ -34,7 +34,7 @@ std::span<const InvokeBinding> CustomerHandler::invoke_table() const {
 
 void CustomerHandler::start() {
     _instance = this;
-    noOfUnpayingCustomers = 0;
+    noOfUnpayingCustomers = noOfCaughtCustomers = noOfEscapedCustomers = 0;
     start_task("BringCustomers", BringCustomers());
     if (timerText) timerText->set_text("02:00");
 

@@ -31,7 +31,9 @@ public:
     Ref<Label> timerText;
     bool timerStopped = false;
     bool canBeAnUnPayingCustomer = false;
-    std::int32_t noOfUnpayingCustomers = 0;
+    std::int32_t noOfUnpayingCustomers = 0;  // customers who set off without paying today
+    std::int32_t noOfCaughtCustomers = 0;    // of those, the ones the player made pay
+    std::int32_t noOfEscapedCustomers = 0;   // of those, the ones who reached the street's end unpaid
     std::int32_t maxNoOfUnpayableCustomers = 0;
     static inline Ref<CustomerHandler> _instance;
     bool stop = false;               // automatic arrivals held (a bell offer is pending)
@@ -58,6 +60,10 @@ public:
     // customer gone).
     void ReportIfCounterEmpty();
     bool day_reported() const { return dayReported_; }
+    // Non-payers still walking off: neither caught nor gone yet.
+    std::int32_t non_payers_on_their_way() const {
+        return noOfUnpayingCustomers - noOfCaughtCustomers - noOfEscapedCustomers;
+    }
 
     // "mm:ss" of the whole seconds left, as the timer label shows it.
     static std::string TimerText(float secondsLeft);

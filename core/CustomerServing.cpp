@@ -92,6 +92,7 @@ void Customer::on_touch_down() {
             hud->CallIncrementCoint();
         }
         leavingWithoutPaying = false;
+        handler->noOfCaughtCustomers += 1;
     }
 }
 

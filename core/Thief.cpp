@@ -10,6 +10,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -24,7 +25,17 @@ bool thief_level(int level) {
            (level >= 37 && level <= 40);
 }
 
+// Whether a box reaches into the game's 16:9 frame of the street (what every screen shows).
+bool in_view_of(const Camera& cam, const Rect& box) {
+    const float halfH = cam.orthographic_size;
+    const float halfW = halfH * kDesignWidth / kDesignHeight;
+    const Rect frame{cam.position.x - halfW, cam.position.y - halfH, cam.position.x + halfW, cam.position.y + halfH};
+    return box.overlaps(frame);
+}
+
 }  // namespace
+
+bool Thief::in_view(const Rect& box) const { return in_view_of(engine().camera(), box); }
 
 std::span<const InvokeBinding> Thief::invoke_table() const {
     static constexpr InvokeBinding table[] = {
@@ -44,8 +55,9 @@ void Thief::start() {
 
 void Thief::update() {
     // The thief takes touches over what it passes only while a touch can catch it: without
-    // handcuffs, or once caught, a tap goes to the customer or the pile behind it.
-    const bool catchable = MenuManager::handcuffNo > 0 && !isCaught;
+    // handcuffs, or once caught, a tap goes to the customer or the pile behind it. Waiting off
+    // the street (which a screen wider than the game's frame may reach) it has not come yet.
+    const bool catchable = MenuManager::handcuffNo > 0 && !isCaught && touch_ && in_view(touch_->world_box());
     if (touch_ && touch_->enabled() != catchable) touch_->set_enabled(catchable);
 }
 
@@ -109,6 +121,7 @@ Task Thief::MoveToPosition(Vec3 finalPos) {
 void Thief::on_touch_down() {
     // Without handcuffs nothing happens; a thief already caught takes nothing more and pays nothing twice.
     if (MenuManager::handcuffNo <= 0 || isCaught) return;
+    if (!touch_ || !in_view(touch_->world_box())) return;  // it has not come yet
     MenuManager::handcuffNo -= 1;
     PrefStore& store = engine().store();
     UIManager* hud = UIManager::_instance.get();

@@ -38,6 +38,8 @@ public:
     static void reset_shared() { _instance.reset(); }
 
 private:
+    // The box reaches into the street the player sees.
+    bool in_view(const Rect& box) const;
     Ref<BoxCollider> touch_;
 };
 

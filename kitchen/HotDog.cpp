@@ -10,6 +10,7 @@
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
 #include "kitchen/DayCoins.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -127,9 +128,22 @@ void HotDog::on_touch_drag() {
     if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
 }
 
+void HotDog::LandUnderFinger() {
+    reachedCustomer = wrongOrderGiven = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedCustomer = wrongOrderGiven = false;
+        otherObject.reset();
+        customer.reset();
+        on_overlap(c);
+        return reachedCustomer;
+    });
+}
+
 void HotDog::on_touch_up() {
     set_active(errorObject, false);
     if (canMove) {
+        LandUnderFinger();
         if (reachedCustomer) {
             ClickedDestination();
         } else {

@@ -58,6 +58,9 @@ public:
     static void reset_shared() { _instance.reset(); }
 
 private:
+    // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
+    // did not carry the item has none.
+    void LandUnderFinger();
     Task ReturnHome();
     void ThrowAway();
     void ServeCustomer();

@@ -7,6 +7,7 @@
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
 #include "kitchen/DayCoins.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
@@ -187,8 +188,21 @@ void MakeTikki::on_touch_drag() {
     if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
 }
 
+void MakeTikki::LandUnderFinger() {
+    reachedPlate = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedPlate = false;
+        otherObject.reset();
+        availableHotDog.reset();
+        on_overlap(c);
+        return reachedPlate;
+    });
+}
+
 void MakeTikki::on_touch_up() {
     if (!canMove) return;
+    LandUnderFinger();
     if (reachedPlate) {
         ClickedDestination();
     } else {

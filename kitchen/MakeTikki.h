@@ -59,6 +59,9 @@ public:
     std::span<const InvokeBinding> invoke_table() const override;
 
 private:
+    // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
+    // did not carry the item has none.
+    void LandUnderFinger();
     Task Heating();
     Task ReturnHome();
     void ThrowAway();

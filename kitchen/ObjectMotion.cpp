@@ -9,6 +9,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
@@ -17,6 +18,7 @@
 #include "kitchen/italy/Pizza.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "kitchen/aus/Burger.h"
+#include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -118,8 +120,25 @@ void ObjectMotion::on_touch_drag() {
     if (isRedSauce || isYellowSauce) game_object().set_local_euler({0, 0, kSauceTiltDegrees});
 }
 
+void ObjectMotion::LandUnderFinger() {
+    reachedDestination = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedDestination = false;
+        otherObject.reset();
+        customer.reset();
+        availableHotDog.reset();
+        availablePizza.reset();
+        availableBurger.reset();
+        utensil.reset();
+        on_overlap(c);
+        return reachedDestination;
+    });
+}
+
 void ObjectMotion::on_touch_up() {
     if (!canMove) return;
+    LandUnderFinger();
     const bool sauce = isRedSauce || isYellowSauce;
     // A sauce may have crossed from a free bun onto one that has a sauce since: refuse it there.
     const bool accepted = reachedDestination &&

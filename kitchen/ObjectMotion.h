@@ -99,6 +99,9 @@ public:
     Orders DefineBurgerType(Burger& myBurger);
 
 private:
+    // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
+    // did not carry the item has none.
+    void LandUnderFinger();
     Task ReturnHome(bool showSelection);
     void SauceReachedDestination(bool yellow);
     bool is_noodle_stand_kind() const {

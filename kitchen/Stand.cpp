@@ -4,12 +4,26 @@
 #include "kitchen/aus/Australia_Manager.h"
 #include "kitchen/china/China_Manager.h"
 #include "kitchen/italy/Italy_Manager.h"
+#include "menu/MenuManager.h"
+#include "platform/engine.h"
 
 namespace sk {
 
 Stand* Stand::loaded() { return loaded_.get(); }
 
 void Stand::awake() { loaded_ = this; }
+
+void Stand::ShowOwnedSpecials() {
+    const PrefStore& store = engine().store();
+    const auto show = [](const Ref<GameObject>& o, bool owned) {
+        if (o && owned) o->set_active(true);
+    };
+    show(Radio, store.has_key("Radio"));
+    show(whistle, store.has_key("Whistle"));
+    show(Bell, store.has_key("Bell"));
+    show(handcuff, MenuManager::handcuffNo > 0);
+    if (GameObject* cake = cupcake_object(); cake && MenuManager::cupcakeNo > 0) cake->set_active(true);
+}
 
 void Stand::on_destroy() {
     if (loaded_ == this) loaded_.reset();

@@ -37,14 +37,22 @@ public:
     virtual void BeginGuidedStart(int /*level*/) {}
     // A seated customer was touched while something may be pending on the tap path.
     virtual void ServeByTap(Customer& customer) = 0;
-    // A coin pile was collected: the stand forgets what the player had picked.
-    virtual void OnCoinsCollected() {}
+    // Clears every tap flag and every highlight of the stand: nothing is picked any more.
+    virtual void AllClickedBoolsReset() = 0;
+    // A coin pile was collected: the stand forgets what the player had picked, flags and
+    // highlights together, so a pick never looks held once it is gone.
+    void OnCoinsCollected() { AllClickedBoolsReset(); }
     // The board picture of an eaten order kind, or empty when the stand draws none for it.
     virtual std::string_view OrderBoardPicture(LevelManager::Orders /*kind*/) const { return {}; }
     // Customers may be touched under the guide's popup (the Italy guided pizza is in its oven).
     virtual bool GuidesCustomerTouch() const { return false; }
     // Equipment levels may have changed (the in-level shop closed): re-read the capacities.
     virtual void RefreshUpgrade() {}
+    // The special items may have been bought (the in-level shop closed): shows every owned one,
+    // the cupcake too while some are left.
+    void ShowOwnedSpecials();
+    // The stand's cupcake on the counter, if it has one.
+    virtual GameObject* cupcake_object() const = 0;
 
     void awake() override;
     void on_destroy() override;

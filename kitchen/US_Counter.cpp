@@ -49,12 +49,6 @@ void US_Manager::ServeByTap(Customer& customer) {
     AllClickedBoolsReset();
 }
 
-void US_Manager::OnCoinsCollected() {
-    // The tap flags go; the highlights stay as they are.
-    clickedCoke = clickedHotDog = clickedTikki = false;
-    clickedRedSauce = clickedYellowSauce = false;
-}
-
 std::string_view US_Manager::OrderBoardPicture(Orders kind) const {
     const auto at = static_cast<std::size_t>(kind) - 1;
     return kind != Orders::NONE && at < hotDogOrderVariations.size() ? std::string_view(hotDogOrderVariations[at])
@@ -65,5 +59,7 @@ void US_Manager::BeginGuidedStart(int level) {
     // The first day's bun box takes its guided touch.
     if (level == 1) clickfirstBun = true;
 }
+
+GameObject* US_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
 
 }  // namespace sk

@@ -65,7 +65,6 @@ public:
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
-    void OnCoinsCollected() override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
 
     // Run by the stock boxes and the dustbin.
@@ -74,7 +73,8 @@ public:
     void AddCokeBottles();
     void OnClickDustbn();
 
-    void AllClickedBoolsReset();
+    void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateBunSelection();

@@ -22,6 +22,8 @@ public:
     std::array<Ref<GameObject>, 4> China_, Italy_, Aus_;  // China_1 to China_4, ... (lock overlays)
     Ref<Label> itemTitle;         // the selected item's name
     Ref<GameObject> selectionMark;  // the frame over the selected tile
+    Ref<Label> nextCaption;         // "升级后" over the next level; says so when nothing is left to buy
+    Ref<GameObject> prices;         // the coin and gold prices, hidden when nothing is for sale
 
     static inline Ref<EquipmentPanel> _instance;
 

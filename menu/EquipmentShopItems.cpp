@@ -21,9 +21,13 @@ void show(const Ref<GameObject>& o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
 }
 
-void set_text(const Ref<Label>& l, const std::string& t) {
+void set_text(const Ref<Label>& l, std::string_view t) {
     if (l) l->set_text(t);
 }
+
+constexpr std::string_view kNextCaption = "升级后";
+constexpr std::string_view kFinishedCaption = "已满级";
+constexpr std::string_view kOwnedCaption = "已拥有";
 
 }  // namespace
 
@@ -64,7 +68,12 @@ void EquipmentShopItems::OnClickToShow() {
     }
     const std::int32_t u = upgradeValue;
     Button* buy = panel->purchaseButton ? panel->purchaseButton->get<Button>() : nullptr;
-    if (u >= kLastLevel) {
+    // Nothing left to buy: the tile says so, and no price (least of all another item's) shows.
+    const bool finished = u >= kLastLevel;
+    const bool forSale = !finished && !fridge_owned();
+    set_text(panel->nextCaption, finished ? kFinishedCaption : forSale ? kNextCaption : kOwnedCaption);
+    show(panel->prices, forSale);
+    if (finished) {
         if (panel->upgradeImage) panel->upgradeImage->set_picture(upgradeImages[1]);
         set_text(panel->upgradeValueText, upgradeValues[2]);
         show(panel->purchaseButton, false);
@@ -72,7 +81,7 @@ void EquipmentShopItems::OnClickToShow() {
         const auto i = static_cast<std::size_t>(u);
         if (panel->upgradeImage) panel->upgradeImage->set_picture(upgradeImages[i]);
         set_text(panel->upgradeValueText, upgradeValues[i]);
-        show(panel->purchaseButton, !fridge_owned());
+        show(panel->purchaseButton, forSale);
         const std::int32_t gold = goldToUpgradeLevel[i];
         show(panel->goldObject, gold > 0);
         if (gold > 0) set_text(panel->goldText, std::to_string(gold));

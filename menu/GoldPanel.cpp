@@ -39,6 +39,11 @@ void GoldPanel::GetcoinsCallback() {
 void GoldPanel::Buy10GoldBars() { InAppManager::ensure(engine()).Buy10GoldBars(this); }
 
 void GoldPanel::Cross() {
+    if (closesToFrontPage) {
+        RequestFade();
+        engine().destroy(game_object());
+        return;
+    }
     MenuManager* menu = MenuManager::_instance.get();
     // Back to the shop that ran short, which the menu remembers until its popup is closed.
     const std::string back = menu && !menu->lastPanelName.empty() ? menu->lastPanelName : "UpgradePanel";

@@ -46,6 +46,7 @@ void UpgradePanel::Close() {
         if (hud->gameOverPanel) hud->gameOverPanel->set_active(true);
     } else if (Stand* stand = Stand::loaded()) {
         stand->RefreshUpgrade();  // what was bought applies to the running day at once
+        stand->ShowOwnedSpecials();
     }
     // Time runs again unless another panel (the pause panel, an offer) still stops it.
     LetTimeRun();

@@ -41,33 +41,63 @@ void Belltry::BuyBell() {
         store_owned(engine(), kBellKey);
         show_stand_bell();
         resume_arrivals();
-    } else if (UIManager::_instance) {
-        UIManager::_instance->EarnGold();
+        Close();
+    } else {
+        Close();
+        if (UIManager::_instance) UIManager::_instance->EarnGold();
     }
-    Close();
 }
 
 void Belltry::BuyWhistle() {
     if (engine().scene_load_pending()) return;  // already bought: the level is restarting
-    PrefBatch purchase(engine().store());
-    if (!spend_golds(engine(), whistlePrice)) {
+    if (!can_pay_golds(engine(), whistlePrice)) {
         if (UIManager::_instance) UIManager::_instance->EarnGold();
         return;  // the offer stays open beneath the earn offer
     }
+    if (AsksFirst(Pending::Whistle)) return;
+    PrefBatch purchase(engine().store());
+    if (!spend_golds(engine(), whistlePrice)) return;
     store_owned(engine(), kWhistleKey);
     engine().reload_scene();
 }
 
 void Belltry::Buyhandcuff() {
     if (engine().scene_load_pending()) return;
+    if (!can_pay_coins(engine(), handcuffPrice)) {
+        Close();
+        if (UIManager::_instance) UIManager::_instance->EarnCoin();
+        return;
+    }
+    if (AsksFirst(Pending::Handcuff)) return;
     PrefBatch purchase(engine().store());
     if (spend_coins(engine(), handcuffPrice)) {
         add_handcuff(engine());
         engine().reload_scene();
-    } else if (UIManager::_instance) {
-        UIManager::_instance->EarnCoin();
     }
     Close();
+}
+
+bool Belltry::AsksFirst(Pending what) {
+    if (!confirmPanel || confirmed_) return false;
+    pending_ = what;
+    confirmPanel->set_as_last_sibling();
+    confirmPanel->set_active(true);
+    return true;
+}
+
+void Belltry::ConfirmPurchase() {
+    const Pending what = pending_;
+    pending_ = Pending::None;
+    if (confirmPanel) confirmPanel->set_active(false);
+    confirmed_ = true;
+    if (what == Pending::Whistle) BuyWhistle();
+    if (what == Pending::Handcuff) Buyhandcuff();
+    confirmed_ = false;
+}
+
+void Belltry::CancelPurchase() {
+    pending_ = Pending::None;
+    if (confirmPanel) confirmPanel->set_active(false);
 }
 
 void Belltry::IAP() {

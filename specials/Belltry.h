@@ -1,9 +1,11 @@
 #pragma once
 // The bell, whistle and handcuff-for-coins offers: the level 5 bell trial, the level 7 bell
 // purchase, and the whistle offer after a day with a customer who walked off without paying.
-// Buying the whistle or handcuffs here starts the level again with the item in place.
+// Buying the whistle or handcuffs here starts the level again with the item in place, so the offer
+// asks first on its confirmation card; only a "yes" there pays.
 #include <cstdint>
 
+#include "platform/ref.h"
 #include "specials/OfferPanel.h"
 
 namespace sk {
@@ -16,6 +18,9 @@ public:
     std::int32_t bellPrice = 30;        // gold bars
     std::int32_t whistlePrice = 20;     // gold bars
     std::int32_t handcuffPrice = 1000;  // coins
+    // The card asking before a purchase that starts the level again; without one the purchase
+    // goes through at once.
+    Ref<GameObject> confirmPanel;
 
     void on_disable() override;
 
@@ -27,6 +32,16 @@ public:
     void SetFalse();
     void PlayON();
     void GetCoins();
+    // The confirmation card's buttons.
+    void ConfirmPurchase();
+    void CancelPurchase();
+
+private:
+    enum class Pending { None, Whistle, Handcuff };
+    // Shows the card for `what`; true while the purchase waits for the player's answer.
+    bool AsksFirst(Pending what);
+    Pending pending_ = Pending::None;
+    bool confirmed_ = false;
 };
 
 }  // namespace sk

@@ -22,10 +22,12 @@ void Handcuff::Buyhandcuff() {
     if (spend_coins(engine(), handcuffPrice)) {
         const std::int32_t owned = add_handcuff(engine());
         if (Stand* stand = Stand::loaded(); owned > 0 && stand && stand->handcuff) stand->handcuff->set_active(true);
-    } else if (UIManager::_instance) {
-        UIManager::_instance->EarnCoin();
+        Close();
+    } else {
+        // Closed first, so the earn offer comes over whatever this offer had taken the place of.
+        Close();
+        if (UIManager::_instance) UIManager::_instance->EarnCoin();
     }
-    Close();
 }
 
 void Handcuff::Cross() { Close(); }

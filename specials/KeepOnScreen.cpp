@@ -12,9 +12,10 @@ void KeepOnScreen::update() {
     if (!placed_ || !(o.local_position() == lastPlaced_)) aimed_ = o.local_position();
     o.set_local_position(aimed_);
     Vec3 p = o.position();
+    const bool overPlaces = p.x >= lowestFromX && p.x <= lowestToX;  // where it aims, before sliding in
     const float maxX = std::max(0.0f, limit.x - halfSize.x), maxY = std::max(0.0f, limit.y - halfSize.y);
     p.x = std::clamp(p.x, -maxX, maxX);
-    p.y = std::clamp(std::max(p.y, lowestY), -maxY, maxY);
+    p.y = std::clamp(overPlaces ? std::max(p.y, lowestY) : p.y, -maxY, maxY);
     o.set_position(p);
     lastPlaced_ = o.local_position();
     placed_ = true;

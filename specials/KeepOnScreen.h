@@ -14,6 +14,9 @@ public:
     // The centre never goes lower than this: a bubble about a box at the bottom of the stand
     // sits above the places the player fills from it, not over them.
     float lowestY = -1e9f;
+    // The places kept clear lie between these x: a bubble about a box beside them (the dustbin
+    // at the stand's edge) may sit right above that box.
+    float lowestFromX = -1e9f, lowestToX = 1e9f;
 
     void update() override;
 

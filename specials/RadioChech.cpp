@@ -30,19 +30,20 @@ void RadioChech::BuyRadio() {
     if (spend_golds(engine(), radioPrice)) {
         show_golds_in_hud(engine());
         store_owned(engine(), kRadioKey);
-    } else if (UIManager::_instance) {
-        UIManager::_instance->EarnGold();
+        Close();
+    } else {
+        // Closed first, so the earn offer takes the end of day's place in its turn.
+        Close();
+        if (UIManager::_instance) UIManager::_instance->EarnGold();
     }
-    Close();
 }
 
 void RadioChech::BuyCupcake() {
     PrefBatch purchase(engine().store());
-    if (spend_coins(engine(), cupcakePrice))
-        refill_cupcakes(engine(), cupcakeRefill);
-    else if (UIManager::_instance)
-        UIManager::_instance->EarnCoin();
+    const bool paid = spend_coins(engine(), cupcakePrice);
+    if (paid) refill_cupcakes(engine(), cupcakeRefill);
     Close();
+    if (!paid && UIManager::_instance) UIManager::_instance->EarnCoin();
 }
 
 void RadioChech::Close() {

@@ -26,6 +26,14 @@ bool affordable(std::int32_t held, std::int32_t price, std::string_view what) {
 
 }  // namespace
 
+bool can_pay_golds(Engine& e, std::int32_t price) {
+    return price >= 0 && MenuManager::golds(e.store()) >= price;
+}
+
+bool can_pay_coins(Engine& e, std::int32_t price) {
+    return price >= 0 && MenuManager::totalscore(e.store()) >= price;
+}
+
 bool spend_golds(Engine& e, std::int32_t price) {
     const std::int32_t held = MenuManager::golds(e.store());
     if (!affordable(held, price, "gold bars")) return false;

@@ -21,6 +21,10 @@ bool spend_golds(Engine& e, std::int32_t price);
 // The same with coins.
 bool spend_coins(Engine& e, std::int32_t price);
 
+// Whether the stored totals would pay `price` now (nothing is taken).
+bool can_pay_golds(Engine& e, std::int32_t price);
+bool can_pay_coins(Engine& e, std::int32_t price);
+
 // The HUD's gold label shows the stored gold bars again (when there is a HUD).
 void show_golds_in_hud(Engine& e);
 

@@ -14,9 +14,12 @@ std::span<const InvokeBinding> WhistleOffer::invoke_table() const {
 
 void WhistleOffer::update() {
     if (offered_ || !UIManager::_instance || !UIManager::_instance->ending) return;
-    offered_ = true;  // the day is over: decided once
-    const bool walkOff = CustomerHandler::_instance && CustomerHandler::_instance->noOfUnpayingCustomers > 0;
-    if (walkOff && !owns_item(engine(), kWhistleKey)) invoke("OpenWhistleOffer", delay);
+    const CustomerHandler* handler = CustomerHandler::_instance.get();
+    // A non-payer still on the street when the clock ran out can no longer be caught: wait for it.
+    if (handler && handler->non_payers_on_their_way() > 0) return;
+    offered_ = true;  // decided once
+    const bool gotAway = handler && handler->noOfEscapedCustomers > 0;
+    if (gotAway && !owns_item(engine(), kWhistleKey)) invoke("OpenWhistleOffer", delay);
 }
 
 void WhistleOffer::OpenWhistleOffer() {

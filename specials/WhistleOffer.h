@@ -1,6 +1,7 @@
 #pragma once
-// Opens the whistle offer on the end-of-day panel of a day in which a customer walked off without
-// paying, while the whistle is not owned: the whistle would have told the player. Once a day.
+// Opens the whistle offer at the end of a day in which a customer got away without paying (walked
+// off and was not caught), while the whistle is not owned: the whistle would have told the player.
+// Non-payers still walking off when the day ends are waited for. Once a day.
 #include <span>
 
 #include "platform/component.h"

@@ -170,9 +170,13 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         pot.set_active(false);  // from the first soup day, as many as the equipment level pays for
         china.soupContainer.emplace_back(&pot);
         china.soupUtensils.emplace_back(&u);
-        if (k >= 1)
-            china.soupContainerLock.emplace_back(&upgrade_lock(
-                sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock), L::kPotLockSize));
+        if (k >= 1) {
+            // A locked pot place keeps a cold, empty pot under its padlock, as the pans keep their
+            // idle stoves: the stand shows what the upgrade would bring.
+            GameObject& lock = sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock);
+            sprite(e, "IdlePot", lock, at, P::kPot, L::kPotSize, K::kUtensil).get<SpriteRenderer>()->color = kFaded;
+            china.soupContainerLock.emplace_back(&upgrade_lock(lock, L::kPotLockSize));
+        }
     }
 
     for (int k = 0; k < L::kBowls; ++k) {

@@ -65,6 +65,8 @@ inline constexpr Vec2 kCokePlaceSize{0.75f, 0.33f};
 inline constexpr Vec3 kCokeOnPlaceOffset{0, 0.35f, 0};
 inline constexpr Vec2 kCokeSize{0.47f, 0.94f};
 inline constexpr Vec2 kCokeTouchSize{0.7f, 0.9f};
+inline constexpr Vec3 kCokeLockOffset{0, 0.22f, 0};  // over a locked place, where its bottle would stand
+inline constexpr Vec2 kCokeLockSize{0.56f, 0.56f};    // over coke places 2 to 5
 
 // The fridge at the right edge: a glass door with six small bottles, two columns of three.
 inline constexpr Vec3 kFridgePos{8.25f, -2.75f, 0};

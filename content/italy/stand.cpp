@@ -169,9 +169,14 @@ void build_cokes(Engine& e, GameObject& root, Italy_Manager& it) {
     for (int k = 0; k < L::kCokePlaces; ++k) {
         const Vec3 at = L::kCokePlacePos[static_cast<std::size_t>(k)];
         GameObject& place = sprite(e, numbered("CokePlace", k), root, at, P::kCokePlace, L::kCokePlaceSize, O::kStation);
+        place.get<SpriteRenderer>()->color = kFaded;  // the stand lights the places it can use
         Availability& free = place.add<Availability>();
         free.myPositionInArray = k;
         it.cokePlaces.emplace_back(&free);
+        if (k >= 2)
+            it.cokePlaceLocks.emplace_back(&upgrade_lock(sprite(e, numbered("CokeLock", k), root, at + L::kCokeLockOffset,
+                                                                P::kLock, L::kCokeLockSize, O::kLock),
+                                                         L::kCokeLockSize));
 
         GameObject& bottle =
             sprite(e, numbered("Coke", k), root, at + L::kCokeOnPlaceOffset, P::kCokes[0], L::kCokeSize, O::kItem);

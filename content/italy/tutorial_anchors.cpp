@@ -32,10 +32,14 @@ void set_italy_tutorial_anchors(const StandHud& hud) {
         panel->bellPosNo = 9;
         panel->cupcakePosNo = 10;
         panel->radioPosNo = 11;
-        // The bubble stays above the plates, whatever it points at.
+        // The bubble stays above the plates, whatever on the stand it points at; about the dustbin
+        // in the corner it sits right over it, below the counter's coin piles (the first pile of
+        // the day comes with that step).
         if (GameObject* bubble = panel->childObject.get())
-            if (auto* keep = bubble->get<KeepOnScreen>())
+            if (auto* keep = bubble->get<KeepOnScreen>()) {
                 keep->lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + keep->halfSize.y + 0.05f;
+                keep->lowestFromX = L::kDustbinPos.x + L::kDustbinSize.x;
+            }
     }
     // Canvas holder: steps about the stand, should they be shown there, at the same places.
     if (TutorialPanel* panel = hud.tutorialPanelCanvas) {

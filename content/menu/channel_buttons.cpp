@@ -4,6 +4,7 @@
 #include "fx/effects/Setfalse.h"
 #include "host/HostSettings.h"
 #include "host/PlatformButtons.h"
+#include "menu/GoldPanel.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 
@@ -50,7 +51,10 @@ void build_channel_buttons(Engine& e, GameObject& root, MenuManager& menu) {
     GameObject& free_gold_hw =
         video_button(e, "FreeGoldHw", group, {250, -450}, "hud/button-green", "免费领取金条").game_object();
     for (GameObject* ad : {&free_gold, &free_gold_hw})
-        ad->get<Button>()->add_click([&e, &menu] { e.instantiate("GoldPanel", &menu.game_object()); });
+        ad->get<Button>()->add_click([&e, &menu] {
+            if (GameObject* opened = e.instantiate("GoldPanel", &menu.game_object()))
+                if (auto* gold = opened->get<GoldPanel>()) gold->closesToFrontPage = true;
+        });
 
     GameObject& care = notice_panel(e, "CCPanel", group, "联系客服");
     text(e, "Text", *care.find("Panel"), {0, -20}, {960, 400},

@@ -97,10 +97,11 @@ void build_details(Engine& e, GameObject& body, EquipmentPanel& panel, EquimentS
     panel.itemTitle = &text(e, "Title", box, {0, 280}, {560, 80}, longest(&EquipmentItem::displayName), 60, kInk);
     GameObject& pic = make_element(e, "Next", box, {0, 112}, {420, 260});
     panel.upgradeImage = &add_image(pic, "shop/us-grill-1");
-    text(e, "NextCaption", box, {-240, 220}, {150, 50}, "升级后", 36, kRed);
+    panel.nextCaption = &text(e, "NextCaption", box, {-240, 220}, {150, 50}, "升级后", 36, kRed);
     panel.upgradeValueText = &text(e, "Capacity", box, {0, -58}, {640, 70}, longest_capacity(), 42, kInk);
 
     GameObject& prices = make_element(e, "Prices", box, {0, -148}, {640, 90});
+    panel.prices = &prices;
     add_image(make_element(e, "CoinIcon", prices, {-250, 0}, {80, 80}), "hud/coin");
     panel.coinsText = &text(e, "Coins", prices, {-120, 0}, {170, 70}, "00000", 52, kInk);
     GameObject& gold = make_element(e, "Gold", prices, {150, 0}, {300, 90});

@@ -2,6 +2,7 @@
 // introduction shown the first time.
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
+#include "core/BackKey.h"
 #include "menu/DecativeUpgradepopup.h"
 #include "menu/UpgradePanel.h"
 #include "platform/engine.h"
@@ -40,9 +41,9 @@ void build_introduction(Engine& e, GameObject& root, UpgradePanel& hub) {
         text(e, "Line", body, {0, y}, {960, 70}, l, 44, kInk);
         y -= 85;
     }
-    button(e, "OK", body, {0, -230}, {320, 112}, "hud/button-green", "好的", 52).add_click([&closer] {
-        closer.Close();
-    });
+    Button& ok = button(e, "OK", body, {0, -230}, {320, 112}, "hud/button-green", "好的", 52);
+    ok.add_click([&closer] { closer.Close(); });
+    ok.game_object().add<BackKeyButton>();  // the back key puts the introduction away, not the hub
     intro.set_active(false);
     hub.popup_panel = &intro;
 }

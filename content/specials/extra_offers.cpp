@@ -3,6 +3,8 @@
 #include "content/canvas.h"
 #include "content/specials/offer_builders.h"
 #include "content/specials/offer_parts.h"
+#include "core/BackKey.h"
+#include "platform/rect_transform.h"
 #include "platform/ref.h"
 #include "specials/Belltry.h"
 #include "specials/Handcuff.h"
@@ -15,6 +17,29 @@ namespace {
 namespace P = offer_parts;
 
 constexpr float kLeft = -250, kRight = 250;
+
+// The card that asks before a purchase that starts the level again. Its buttons lie clear of the
+// offer's buy buttons, so a second tap on a buy button never answers it.
+GameObject& add_restart_question(Engine& e, GameObject& root, Ref<Belltry> r) {
+    GameObject& ask = make_element(e, "Confirm", root, {0, 0}, {1920, 1080});
+    add_image(ask, "", rgb(0x000000, 0.45f));
+    ask.get<RectTransform>()->raycast_target = true;
+    GameObject& card = make_element(e, "Card", ask, {0, 20}, {760, 380});
+    add_image(card, P::pic::kPanel);
+    card.get<RectTransform>()->raycast_target = true;
+    P::add_text(e, card, "Question", {0, 70}, {640, 150}, "买下后本关会重新开始，\n确定要买吗？", 44);
+    P::add_button(e, card, "Yes", {-170, -90}, P::pic::kGreen, "确定").add_click([r] {
+        if (r) r->ConfirmPurchase();
+    });
+    Button& no = P::add_button(e, card, "No", {170, -90}, P::pic::kBlue, "取消");
+    no.add_click([r] {
+        if (r) r->CancelPurchase();
+    });
+    no.game_object().add<BackKeyButton>();  // the back key says no
+    guard_fresh_panel(e, ask);
+    ask.set_active(false);
+    return ask;
+}
 
 }  // namespace
 
@@ -42,6 +67,7 @@ GameObject* build_whistle_offer(Engine& e, GameObject* parent) {
     P::add_close(e, *f.panel).add_click([r] {
         if (r) r->SetFalse();
     });
+    offer.confirmPanel = &add_restart_question(e, *f.root, r);
     return f.root;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/rect_transform.h"
 #include "platform/tween.h"
+#include "specials/TakesEndPanelPlace.h"
 
 namespace sk::offer_parts {
 
@@ -52,6 +53,10 @@ OfferFrame make_offer_frame(Engine& e, GameObject* parent, std::string_view name
     add_image(ribbon, pic::kRibbon);
     GameObject& text = make_element(e, "Text", ribbon, {0, 12}, {540, 90});
     add_label(text, title, 58, rgb(kInk));
+    // Offers come by themselves: never over the end of day's buttons, never taking a tap that was
+    // meant for what was there before.
+    root.add<TakesEndPanelPlace>();
+    guard_fresh_panel(e, root);
     return {&root, &panel};
 }
 

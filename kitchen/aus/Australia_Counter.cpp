@@ -36,12 +36,6 @@ void Australia_Manager::ServeByTap(Customer& customer) {
     AllClickedBoolsReset();
 }
 
-void Australia_Manager::OnCoinsCollected() {
-    // The tap flags go; the highlights stay as they are.
-    clickedCoke = clickedBurger = clickedTikki = cickedFries = false;
-    clickedTomato = clickedOnion = clickedCabbage = false;
-}
-
 std::string_view Australia_Manager::OrderBoardPicture(Orders kind) const {
     // BURGER first, then the seven kinds with toppings (BURGER_TOMATO to BURGER_COMPLETE).
     const int value = static_cast<int>(kind);
@@ -56,5 +50,7 @@ void Australia_Manager::BeginGuidedStart(int level) {
     if (level == 31) clickfirstBun = true;
     if (level == 32) clickFirstFryer = true;
 }
+
+GameObject* Australia_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
 
 }  // namespace sk

@@ -71,7 +71,6 @@ public:
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
-    void OnCoinsCollected() override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
     // Re-reads the equipment levels (the in-level upgrade panel closed); filled counts stay.
     void RefreshUpgrade() override;
@@ -83,7 +82,8 @@ public:
     void AddFries();
     void OnClickDustbn();
 
-    void AllClickedBoolsReset();
+    void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateAllFriesSelection();

@@ -8,6 +8,7 @@
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
 #include "kitchen/DayCoins.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -138,9 +139,22 @@ void Burger::on_touch_drag() {
     if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
 }
 
+void Burger::LandUnderFinger() {
+    reachedCustomer = wrongOrderGiven = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedCustomer = wrongOrderGiven = false;
+        otherObject.reset();
+        customer.reset();
+        on_overlap(c);
+        return reachedCustomer;
+    });
+}
+
 void Burger::on_touch_up() {
     set_active(error, false);
     if (canMove) {
+        LandUnderFinger();
         if (reachedCustomer) {
             ClickedDestination();
         } else {

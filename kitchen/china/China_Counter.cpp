@@ -20,8 +20,6 @@ void China_Manager::ServeByTap(Customer& customer) {
 }
 
 // Collecting coins clears whatever was picked, highlights and all.
-void China_Manager::OnCoinsCollected() { AllClickedBoolsReset(); }
-
 std::string_view China_Manager::OrderBoardPicture(Orders kind) const {
     if (kind == Orders::NOODLES) return noodlesOrderPicture;
     if (kind == Orders::SOUP) return soupOrderPicture;
@@ -33,5 +31,7 @@ void China_Manager::BeginGuidedStart(int level) {
     if (level == 11) clickPlateTut = true;
     if (level == 13) clickBowlTut = true;
 }
+
+GameObject* China_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
 
 }  // namespace sk

@@ -64,7 +64,6 @@ public:
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
-    void OnCoinsCollected() override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
     void RefreshUpgrade() override;
 
@@ -73,7 +72,8 @@ public:
     void AddBowls();
     void OnClickDustbn();
 
-    void AllClickedBoolsReset();
+    void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivatePanSelection();
     void DeactivateSoupContainerSelection();
     void DeactivatePlateSelection();

@@ -6,6 +6,7 @@
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/DayCoins.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
@@ -196,10 +197,22 @@ void ChineseUtensils::on_touch_drag() {
     if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
 }
 
+void ChineseUtensils::LandUnderFinger() {
+    reachedDestination = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedDestination = false;
+        otherObject.reset();
+        on_overlap(c);
+        return reachedDestination;
+    });
+}
+
 void ChineseUtensils::on_touch_up() {
     set_active(Pan_error, false);
     set_active(soup_error, false);
     if (canMove) {
+        LandUnderFinger();
         startAnimating = true;
         if (reachedDestination) {
             ClickedDestination();
@@ -255,6 +268,9 @@ void ChineseUtensils::on_overlap_end(BoxCollider& other) {
 void ChineseUtensils::MoveToPosition(bool showSelection) {
     game_object().set_local_euler({0, 0, 0});
     reachedDestination = false;
+    // Let go, it glides home under the plates and bowls: a touch on a plate it passes (the one
+    // it has just filled) takes the plate, not the pan.
+    Lift(false);
     if (game_object().active_in_hierarchy()) start_task("ReturnHome", ReturnHome(showSelection));
 }
 

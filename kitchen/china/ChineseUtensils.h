@@ -79,6 +79,9 @@ public:
     std::span<const InvokeBinding> invoke_table() const override;
 
 private:
+    // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
+    // did not carry the item has none.
+    void LandUnderFinger();
     Task ReturnHome(bool showSelection);
     // Off its place (carried or gliding home) the utensil is drawn, and touched, over the plates.
     void Lift(bool up);

@@ -37,12 +37,6 @@ void Italy_Manager::ServeByTap(Customer& customer) {
     AllClickedBoolsReset();
 }
 
-void Italy_Manager::OnCoinsCollected() {
-    // The tap flags go; the highlights stay as they are.
-    clickedPlatePizza = clickedCoke = clickedOvenPizza = clickedNonVeg = clickedVeg = clickedCheese =
-        clickedChilledCoke = false;
-}
-
 std::string_view Italy_Manager::OrderBoardPicture(Orders kind) const {
     // The boards show the pizza kinds (1 vegetables, 2 meat) with their topping marks.
     const auto at = static_cast<std::size_t>(kind) - 6;
@@ -56,5 +50,7 @@ void Italy_Manager::BeginGuidedStart(int level) {
 }
 
 bool Italy_Manager::GuidesCustomerTouch() const { return firstOvenPizza && firstOvenPizza->tutorialOn; }
+
+GameObject* Italy_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
 
 }  // namespace sk

@@ -87,6 +87,12 @@ void Italy_Manager::start() {
     } else if (level == 22) {
         put_away(cokeAdd);
     }
+    // The days that sell no coke have no coke corner at all: no empty places, no padlocks.
+    if (level == 21 || level == 22) {
+        for (const Ref<Availability>& place : cokePlaces)
+            if (place) place->game_object().set_active(false);
+        for (const Ref<GameObject>& lock : cokePlaceLocks) set_active(lock, false);
+    }
     SetUpPlates();
     SetUpCokes();
     SetUpOvens();
@@ -120,6 +126,13 @@ void Italy_Manager::SetUpCokes() {
                                    std::min({cokeBottles.size(), cokePlaces.size(), fridePlaces.size()}));
     // Without a fridge it counts as full, so that the crate fills the counter directly.
     if (!hasFridge) fridgeFilledCount = totalCokesAvailable;
+    // The usable places light up and lose their padlocks, like the plates.
+    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
+        if (const Availability* place = at(cokePlaces, i))
+            if (auto* look = place->game_object().get<SpriteRenderer>()) look->color = kOpaque;
+        if (i >= 2)
+            if (GameObject* lock = at(cokePlaceLocks, i - 2)) lock->set_active(false);
+    }
 }
 
 void Italy_Manager::SetUpOvens() {

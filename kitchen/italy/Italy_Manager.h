@@ -39,6 +39,7 @@ public:
     std::vector<Ref<Pizza>> ovenPizzas;
     std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
     std::vector<Ref<Availability>> cokePlaces;
+    std::vector<Ref<GameObject>> cokePlaceLocks;  // element k covers coke place k + 2
     std::vector<bool> fridePlaces;                // true while that fridge slot is empty
     std::vector<Ref<GameObject>> frideBottles;
     std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, cokesFilled = 0,
@@ -73,7 +74,6 @@ public:
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
-    void OnCoinsCollected() override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
     bool GuidesCustomerTouch() const override;
     void RefreshUpgrade() override;
@@ -100,7 +100,8 @@ public:
 
     void ObjectReached();
     void PizzaReached();
-    void AllClickedBoolsReset();
+    void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
     void DeactivatePlateSelection();
     void DeactivateOvenSelection();
     void DeactivateAllBottlesSelection();

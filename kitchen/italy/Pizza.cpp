@@ -9,6 +9,7 @@
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
 #include "kitchen/DayCoins.h"
+#include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
@@ -176,9 +177,23 @@ void Pizza::on_touch_drag() {
     if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
 }
 
+void Pizza::LandUnderFinger() {
+    reachedDestination = wrongOrderGiven = false;
+    if (!carried_by_finger(*this, myTouchPos)) return;
+    drop_under_finger(*this, [this](BoxCollider& c) {
+        reachedDestination = wrongOrderGiven = false;
+        otherObject.reset();
+        customer.reset();
+        pizzaDestinationAvailable.reset();
+        on_overlap(c);
+        return reachedDestination;
+    });
+}
+
 void Pizza::on_touch_up() {
     set_active(error, false);
     if (canMove) {
+        LandUnderFinger();
         startAnimating = true;
         canMove = false;
         if (reachedDestination) {

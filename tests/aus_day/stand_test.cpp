@@ -1,6 +1,7 @@
 // The burger stand as the player finds it: capacities and fryer by equipment level, the stocks of
 // the early days, burgers built in any order, what each burger pays, the bun that cannot be
 // picked, the dustbin, fries and cokes.
+#include "core/Coins.h"
 #include "platform/sprite_renderer.h"
 #include "tests/aus_day/aus_day_fixture.h"
 
@@ -125,6 +126,23 @@ TEST_F(AusDay, AToppingDraggedOntoABurgerIsNoLongerPending) {
     EXPECT_FALSE(burger_at(1).tomato);
     EXPECT_EQ(burger_at(1).myType, Orders::BURGER);
     EXPECT_TRUE(stand().clickedBurger);
+}
+
+// Collecting a coin pile forgets the picked burger, and its highlight goes with it.
+TEST_F(AusDay, ACollectedCoinPileLeavesNoBurgerLookingPicked) {
+    open_aus(36);
+    start_the_day();
+    const int k = burger_with_patty(6.5f);
+    tap(burger(k));
+    ASSERT_TRUE(stand().clickedBurger);
+    ASSERT_TRUE(burger_at(k).mySelection->active_self());
+    Coins& coins = *object(pile(4))->get<Coins>();
+    coins.myAmount = 10;
+    coins.game_object().set_active(true);
+    tap(pile(4));
+    EXPECT_FALSE(stand().clickedBurger);
+    EXPECT_FALSE(burger_at(k).iAmSelected);
+    EXPECT_FALSE(burger_at(k).mySelection->active_self()) << "the burger looks picked but is not";
 }
 
 TEST_F(AusDay, ABurgerPaysByKindPattyAndToppings) {

@@ -100,6 +100,7 @@ TEST_F(ChinaPan, EachPlateTakesOneServingTheThirdTouchServesNothing) {
     EXPECT_EQ(p.noOfServingsAvailable, 1);
     ASSERT_TRUE(run_until([&] { return p.heatingTimer >= 7; }, 3));
     drag(pan(0), plate(1));
+    seconds(0.5f);  // the pan glides home beneath the plates
     EXPECT_EQ(picture_of(plate(1) + "/Noodles"), "China/plate-noodles-perfect");
     EXPECT_TRUE(item(plate(1)).perfect);
     // The pan is empty: its timer is back at 0 and a third plate gets nothing.
@@ -137,6 +138,7 @@ TEST_F(ChinaPan, ABurntPanServesNoPlateAndTheDustbinEmptiesItForThePerfectPrice)
     EXPECT_EQ(p.noOfServingsAvailable, 1);
     drag(pan(0), plate(1));
     EXPECT_FALSE(shown(plate(1) + "/Noodles"));
+    seconds(0.5f);  // the pan glides home beneath the plates
 
     UIManager::_instance->totalCoins = 40;
     drag(pan(0), "Stand/dustbin");

@@ -267,5 +267,87 @@ TEST_F(ChinaStand, PlaysItsOwnTuneOverTheStreet) {
     EXPECT_TRUE(music->street->is_playing());
 }
 
+// Raw noodles carried over the pan and let go on the padlock beside it land nowhere: they go home.
+TEST_F(ChinaStand, NoodlesLetGoOnThePadlockBesideThePanStayOutOfIt) {
+    own_equipment(0);
+    open_day(12);
+    const auto at = [&](std::string_view path) { return touch_point(*engine, *object(path)); };
+    const Vec2 start = at("Stand/RawNoodles"), over = at(pan(0)), end = at("Stand/PanLock1");
+    engine->push_event({PlatformEvent::Kind::PointerDown, start.x, start.y});
+    frames(2);
+    engine->push_event({PlatformEvent::Kind::PointerMove, over.x, over.y});
+    frames(4);
+    for (int i = 1; i <= 20; ++i) {  // slowly, from over the pan onto the padlock
+        const Vec2 m = over + (end - over) * (static_cast<float>(i) / 20);
+        engine->push_event({PlatformEvent::Kind::PointerMove, m.x, m.y});
+        frames(1);
+    }
+    frames(4);
+    engine->push_event({PlatformEvent::Kind::PointerUp, end.x, end.y});
+    frames(3);
+    EXPECT_FALSE(utensil(pan(0)).noodlesAdded) << "the noodles went into the pan they only crossed";
+}
+
+// A filled plate let go on a seated customer is served to that customer, even while another
+// customer walks through the same spot.
+TEST_F(ChinaStand, APlateLetGoOnASeatedCustomerIsServedWhileAnotherWalksPast) {
+    own_equipment(0);
+    open_day(12);
+    tap("Stand/PlateStack");
+    fill_pan(0);
+    ASSERT_TRUE(run_until([&] { return utensil(pan(0)).heatingTimer >= 7; }, 8));
+    tap(pan(0));
+    tap(plate(0));
+    ASSERT_EQ(item(plate(0)).myType, Orders::NOODLES);
+    ASSERT_TRUE(run_until([&] { return !seated().empty() && seated().front()->holds(Orders::NOODLES); }, 20));
+    Customer& buyer = *seated().front();
+    // The last customer of the pool that is not at the counter (the overlap tests meet it last).
+    Customer* passer = nullptr;
+    for (int i = 0;; ++i) {
+        GameObject* o = engine->find("Customers/Pool/customer_" + std::to_string(i));
+        if (!o) break;
+        Customer* c = o->get<Customer>();
+        if (c != &buyer && !c->orderPlaced && c->positionTaken < 0) passer = c;
+    }
+    ASSERT_NE(passer, nullptr);
+    // The passer stands in the buyer's spot, touchable, as a customer walking off unpaid is.
+    passer->game_object().set_position(buyer.game_object().position());
+    passer->myCollider->set_enabled(true);
+    drag(plate(0), path_of(buyer));
+    EXPECT_FALSE(buyer.holds(Orders::NOODLES)) << "the plate went home instead";
+    EXPECT_FALSE(shown(plate(0)));
+}
+
+// A pan let go over a plate glides home beneath the plates: the plate it has just filled, touched
+// at once, is picked, and the pan is not.
+TEST_F(ChinaStand, APanGlidingHomeLetsThePlateItFilledBeTouched) {
+    own_equipment(0);
+    open_day(12);
+    tap("Stand/PlateStack");
+    fill_pan(0);
+    ASSERT_TRUE(run_until([&] { return utensil(pan(0)).heatingTimer >= 7; }, 8));
+    drag(pan(0), plate(0));
+    ASSERT_EQ(item(plate(0)).myType, Orders::NOODLES);
+    ASSERT_GT((object(pan(0))->position() - utensil(pan(0)).myOriginalPos).length(), 0.5f)
+        << "the pan is home already: nothing to check";
+    EXPECT_LT(object(pan(0))->get<SpriteRenderer>()->order, object(plate(0))->get<SpriteRenderer>()->order)
+        << "the gliding pan is drawn over the plates";
+    tap(plate(0));
+    EXPECT_TRUE(stand().clickedNoodlePlate) << "the touch did not take the plate";
+    EXPECT_FALSE(stand().clickedPan) << "the touch picked up the gliding pan";
+}
+
+// A locked pot place is drawn as part of the stand: a cold, empty pot under its padlock.
+TEST_F(ChinaStand, ALockedPotPlaceShowsAColdPotUnderItsPadlock) {
+    own_equipment(0);
+    open_day(14);
+    for (int k = 1; k <= 2; ++k) {
+        const std::string lock = "Stand/BowlStack/PotLock" + std::to_string(k);
+        ASSERT_TRUE(shown(lock));
+        EXPECT_TRUE(shown(lock + "/IdlePot"));
+        EXPECT_EQ(picture_of(lock + "/IdlePot"), "China/pot");
+    }
+}
+
 }  // namespace
 }  // namespace sk::test

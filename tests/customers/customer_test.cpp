@@ -323,6 +323,30 @@ TEST_F(Day, ACustomerWalkingOffUnpaidIsCaughtByATouchWhileTheDayRuns) {
     }
 }
 
+// A non-payer got away only once it reaches the street's end uncaught; a catch, or a walk still under
+// way, is not an escape (the whistle offer counts escapes).
+TEST_F(Day, ANonPayerHasGotAwayOnlyWhenItReachesTheStreetsEndUncaught) {
+    for (const bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught" : "not caught");
+        build(17);
+        Customer& c = *seat(1)[0];
+        give_order(c, {Orders::HOTDOG});
+        handler->noOfCustomers = 15;
+        c.Serve({Orders::HOTDOG, true, 30, 12, 0, true, false, true});
+        ASSERT_TRUE(c.leavingWithoutPaying);
+        frames(10);
+        EXPECT_EQ(handler->non_payers_on_their_way(), 1);
+        EXPECT_EQ(handler->noOfEscapedCustomers, 0) << "still on the street";
+        if (caught) tap(c.game_object());
+        seconds(8);
+        ASSERT_FALSE(c.leavingWithoutPaying);
+        EXPECT_EQ(handler->noOfUnpayingCustomers, 1);
+        EXPECT_EQ(handler->noOfCaughtCustomers, caught ? 1 : 0);
+        EXPECT_EQ(handler->noOfEscapedCustomers, caught ? 0 : 1);
+        EXPECT_EQ(handler->non_payers_on_their_way(), 0);
+    }
+}
+
 // The tap that hands over the last item sends a non-payer away; only a later tap catches it.
 TEST_F(Day, TheTapThatServesANonPayerIsNotACatch) {
     build(17);

@@ -3,6 +3,7 @@
 // and the guide's last press that starts the day's clock.
 #include "core/Coins.h"
 #include "core/UIManager.h"
+#include "platform/ui.h"
 #include "tests/italy_day/italy_day_fixture.h"
 
 namespace sk::test {
@@ -66,6 +67,42 @@ TEST_F(ItalyDay, GuidedFirstDayFromTheBannerToTheFirstServedCustomer) {
     EXPECT_TRUE(Italy_Manager::tutorialEnd) << "after " << presses << " presses";
     seconds(2);
     EXPECT_NE(label("HUD/UIPanel/Timer/Value"), "02:00") << "the clock runs";
+}
+
+// The guide's last step of the first day speaks about the dustbin just as the first coin pile
+// comes: its bubble, and the tap hint on it, keep clear of the coin piles on the counter.
+TEST_F(ItalyDay, TheGuidesDustbinBubbleKeepsClearOfTheFirstCoinPile) {
+    open_italy(21, false);
+    ASSERT_TRUE(run_until([] { return Italy_Manager::_instance && Italy_Manager::_instance->clickfirstBase; }, 10));
+    tap("Stand/Dough");
+    drag("Stand/Vegetables", "Stand/pizza0");
+    tap("Stand/CheeseBlock");
+    tap("Stand/pizza0");
+    tap("Stand/pizza0");
+    tap("Stand/ovenPlace0");
+    ASSERT_TRUE(run_until([&] { return picture_of(oven_pizza(0)) == "Italy/pizza-veg"; }, 8));
+    ASSERT_TRUE(run_until([&] { return !seated().empty(); }, 10));
+    Customer& first = *seated().front();
+    const std::string pile = "Customers/CoinPiles/coins_" + std::to_string(first.positionTaken);
+    tap(oven_pizza(0));
+    tap(path_of(first));
+    ASSERT_TRUE(run_until([&] { return shown(pile); }, 5));
+    seconds(0.5f);
+    ASSERT_EQ(object("HudWorld/TutorialWorld/Bubble/Message")->get<WorldText>()->text(), "把烧焦的披萨放进垃圾箱!");
+    const auto box = [&](std::string_view path) {
+        const GameObject* o = object(path);
+        const SpriteRenderer* s = o->get<SpriteRenderer>();
+        const Vec3 c = o->position();
+        return Rect{c.x - s->size.x / 2, c.y - s->size.y / 2, c.x + s->size.x / 2, c.y + s->size.y / 2};
+    };
+    for (int k = 0; k < 5; ++k) {
+        const std::string at = "Customers/CoinPiles/coins_" + std::to_string(k);
+        SCOPED_TRACE(at);
+        const Vec3 c = object(at)->position();
+        const Rect coins{c.x - 0.55f, c.y - 0.35f, c.x + 0.55f, c.y + 0.35f};
+        EXPECT_FALSE(box("HudWorld/TutorialWorld/Bubble").overlaps(coins)) << "the bubble covers a coin pile";
+        EXPECT_FALSE(box("HudWorld/TutorialWorld/Bubble/TapHint").overlaps(coins)) << "the tap hint sits on a pile";
+    }
 }
 
 }  // namespace

@@ -239,5 +239,56 @@ TEST_F(ItalyKitchen, PlaysItsOwnTuneOverTheStreet) {
     EXPECT_TRUE(music->street->is_playing());
 }
 
+// A base carried quickly from the first plate to the first oven crosses two other ovens; it lands
+// in the oven under the finger when it lifts, however soon after the finger got there (the
+// overlap tests run only 50 times a second).
+TEST_F(ItalyKitchen, AQuickDragLandsInTheOvenUnderTheFinger) {
+    for (const int liftAfterFrames : {0, 1, 2, 6}) {
+        SCOPED_TRACE("lifted " + std::to_string(liftAfterFrames) + " frames after reaching the oven");
+        TearDown();
+        SetUp();
+        set_equipment(0, 0, 2);
+        open_italy(25);
+        make_base("Stand/Vegetables", "Stand/pizza0");
+        const auto at = [&](std::string_view path) { return touch_point(*engine, *object(path)); };
+        const Vec2 start = at("Stand/pizza0"), end = at("Stand/ovenPlace0");
+        engine->push_event({PlatformEvent::Kind::PointerDown, start.x, start.y});
+        frames(2);
+        for (const char* crossed : {"Stand/ovenPlace4", "Stand/ovenPlace2"}) {
+            const Vec2 p = at(crossed);
+            engine->push_event({PlatformEvent::Kind::PointerMove, p.x, p.y});
+            frames(3);
+        }
+        engine->push_event({PlatformEvent::Kind::PointerMove, end.x, end.y});
+        frames(liftAfterFrames);
+        engine->push_event({PlatformEvent::Kind::PointerUp, end.x, end.y});
+        frames(3);
+        EXPECT_TRUE(shown(oven_pizza(0))) << "not in the oven under the finger";
+        EXPECT_FALSE(shown(oven_pizza(2)) || shown(oven_pizza(4))) << "in an oven it only crossed";
+        EXPECT_EQ(stand().platesFilledCount, 0);
+    }
+}
+
+// The coke corner shows what the day has: no places at all on the days that sell no coke, and
+// padlocks on the places the equipment does not pay for yet.
+TEST_F(ItalyKitchen, TheCokePlacesShowOnlyOnCokeDaysAndTheLockedOnesCarryPadlocks) {
+    struct Case {
+        int level, equipment;
+        int places, locks;
+    };
+    for (const Case& c : {Case{21, 0, 0, 0}, Case{22, 2, 0, 0}, Case{23, 0, 6, 4}, Case{24, 1, 6, 2}, Case{26, 2, 6, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", coke equipment " + std::to_string(c.equipment));
+        TearDown();
+        SetUp();
+        set_equipment(0, c.equipment, 0);
+        open_italy(c.level, false);  // the stand is laid out as the day opens, guide or not
+        int places = 0, locks = 0;
+        for (int k = 0; k < 6; ++k) places += shown("Stand/CokePlace" + std::to_string(k)) ? 1 : 0;
+        for (int k = 2; k < 6; ++k) locks += shown("Stand/CokeLock" + std::to_string(k)) ? 1 : 0;
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(locks, c.locks);
+    }
+}
+
 }  // namespace
 }  // namespace sk::test

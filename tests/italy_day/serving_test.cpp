@@ -1,6 +1,7 @@
 // Serving at the Italy counter through the pointer: the fridge (only once bought, only from the
 // third Italy day) and its chilled cokes, pizzas of the right and the other kind, and burnt pizzas,
 // which no customer takes.
+#include "core/Coins.h"
 #include "core/UIManager.h"
 #include "tests/italy_day/italy_day_fixture.h"
 
@@ -170,6 +171,25 @@ TEST_F(ItalyServing, AFridgeBoughtDuringTheDayWorksAtOnce) {
     stand().RefreshUpgrade();
     EXPECT_EQ(stand().fridgeFilledCount, 1);
     EXPECT_TRUE(shown("Stand/Fridge/FridgeBottle0"));
+}
+
+// Collecting a coin pile forgets the picked pizza, and its highlight goes with it: the pizza never
+// looks held when the next tap on a customer would serve nothing.
+TEST_F(ItalyServing, ACollectedCoinPileLeavesNoPizzaLookingPicked) {
+    set_equipment(0, 0, 0);
+    open_italy(25);
+    bake("Stand/Vegetables", 7);
+    tap(oven_pizza(0));
+    const Pizza& picked = pizza(oven_pizza(0));
+    ASSERT_TRUE(stand().clickedOvenPizza);
+    ASSERT_TRUE(picked.mySelection->active_self());
+    Coins& coins = *object("Customers/CoinPiles/coins_4")->get<Coins>();
+    coins.myAmount = 10;
+    coins.game_object().set_active(true);
+    tap("Customers/CoinPiles/coins_4");
+    EXPECT_FALSE(stand().clickedOvenPizza);
+    EXPECT_FALSE(picked.iAmSelected);
+    EXPECT_FALSE(picked.mySelection->active_self()) << "the pizza looks picked but is not";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The equipment shop from the menu: what a new player sees, buying levels with the exact price,
 // coins-only levels, the fridge bought once, running short, and the balance count-down.
 #include "core/progress/FirstRunDefaults.h"
+#include "core/progress/ScrambledCounter.h"
 #include "menu/EquipmentPanel.h"
 #include "menu/MenuManager.h"
 #include "platform/audio_source.h"
@@ -171,6 +172,35 @@ TEST_F(Equipment, TheBalanceLabelsRunDownAFrameAtATimeAndRiseAtOnce) {
     panel->CallDecrementCoin();
     EXPECT_EQ(label(shop("Panel/Coins/Count")), "5000");
     EXPECT_EQ(label(shop("Panel/Golds/Count")), "9");
+}
+
+// An item with nothing left to buy says so and shows no price, not even the one of the item looked
+// at before it.
+TEST_F(Equipment, AFinishedItemSaysSoAndShowsNoPrice) {
+    struct Case {
+        const char* item;
+        const char* counter;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"Grills", "GrillsUpgrade", "已满级"}, Case{"ItalyFridge", "ItalyFridgeUpgrade", "已拥有"}}) {
+        SCOPED_TRACE(c.item);
+        open_menu(5000, 50);
+        store().set_int("ItalyOpen", 1);
+        set_counter(store(), c.counter, std::string_view(c.item) == "Grills" ? 2 : 1, engine->random());
+        if (std::string_view(c.item) == "ItalyFridge") store().set_int("Fridge", 1);
+        open_equipment_from_menu();
+        tap(tile("USCoke"));
+        ASSERT_TRUE(shown(shop("Panel/Details/Prices")));
+        tap(tile(c.item));
+        EXPECT_FALSE(shown(shop("Panel/Details/Prices"))) << "a price for something not for sale";
+        EXPECT_FALSE(buy_shown());
+        EXPECT_EQ(label(shop("Panel/Details/NextCaption")), c.caption);
+        tap(tile("USCoke"));
+        EXPECT_TRUE(shown(shop("Panel/Details/Prices")));
+        EXPECT_EQ(label(shop("Panel/Details/NextCaption")), "升级后");
+        press(shop("Panel/CloseButton"));
+        press("Menu/UpgradePanel/Panel/CloseButton");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "menu/GoldPanel.h"
 #include "menu/InAppManager.h"
 #include "platform/audio_source.h"
+#include "menu/MenuManager.h"
 #include "shops_fixture.h"
 
 namespace sk::test {
@@ -71,11 +72,32 @@ TEST_F(Gold, TheFrontPagesFreeGoldButtonOpensTheGoldPanel) {
     EXPECT_EQ(InAppManager::Instance.get() != nullptr, true);
     // One offer for the whole run, whatever the number of gold panels.
     press("Menu/GoldPanel/Panel/CloseButton");
+    press("Menu/FrontPage/UpgradesButton");
     dismiss_introduction();
     press("Menu/UpgradePanel/Panel/GoldTab");
     int offers = 0;
     for (GameObject* r : engine->roots()) offers += r->get<InAppManager>() ? 1 : 0;
     EXPECT_EQ(offers, 1);
+}
+
+// The front page's free-gold button opens the gold panel over the front page, and closing it
+// returns there: not into the hub (and its introduction), nor into a shop that ran short earlier.
+TEST_F(Gold, TheFrontPagesFreeGoldPanelClosesBackToTheFrontPage) {
+    for (const bool earlierShortfall : {false, true}) {
+        SCOPED_TRACE(earlierShortfall ? "after an earlier shortfall" : "first time");
+        open_menu();
+        if (earlierShortfall) MenuManager::_instance->lastPanelName = "SpecialPanel";
+        press("FreeGold");
+        frames(1);
+        ASSERT_TRUE(shown("Menu/GoldPanel"));
+        press("Menu/GoldPanel/Panel/CloseButton");
+        frames(1);
+        EXPECT_FALSE(shown("Menu/GoldPanel"));
+        EXPECT_FALSE(shown("Menu/UpgradePanel")) << "closed into the upgrades hub";
+        EXPECT_FALSE(shown("Menu/SpecialPanel")) << "closed into the shop of an earlier shortfall";
+        EXPECT_TRUE(shown("Menu/FrontPage"));
+        EXPECT_EQ(store().get_int("Active", 0), 0) << "the hub's introduction was used up";
+    }
 }
 
 }  // namespace

@@ -240,5 +240,27 @@ TEST_F(Hub, TheLevelAppliesTheStoredSoundChoiceAndItsToggleChangesIt) {
     EXPECT_TRUE(shown("HUD/PausePanel/Panel/SoundToggle/SoundON"));
 }
 
+// The back key over the hub's introduction puts the introduction away and leaves the hub open,
+// in the menu and inside a day.
+TEST_F(Hub, TheBackKeyOnTheIntroductionClosesOnlyTheIntroduction) {
+    for (const bool inADay : {false, true}) {
+        SCOPED_TRACE(inADay ? "inside a day" : "in the menu");
+        store().delete_key("Active");
+        if (inADay) {
+            open_day(4);
+            store().set_int("Upgrade2", 1);
+            tap("Stand/GrillLock1");
+        } else {
+            open_menu();
+            press("Menu/FrontPage/UpgradesButton");
+        }
+        ASSERT_TRUE(shown(hub_path() + "/Introduction"));
+        engine->push_event({PlatformEvent::Kind::Back, 0, 0});
+        frames(2);
+        EXPECT_FALSE(shown(hub_path() + "/Introduction"));
+        EXPECT_TRUE(shown(hub_path())) << "the back key closed the whole hub";
+    }
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -1,5 +1,6 @@
 // The special-items shop: the one-time items bought with exactly their price and then owned, the
 // used-up items, the tutorial keys, the help texts, and running short in the menu and in a day.
+#include "kitchen/ObjectMotion.h"
 #include "menu/MenuManager.h"
 #include "menu/SpecialPanel.h"
 #include "shops_fixture.h"
@@ -187,6 +188,38 @@ TEST_F(Special, InADayTheShopStaysUnderTheGoldPanelAndTheDayStaysStopped) {
     frames(1);
     EXPECT_EQ(time_scale(), 1);
     EXPECT_EQ(TimeStop::holders(), 0);
+}
+
+// What the shop sells inside a day is on the stand the moment the hub closes over the running day.
+TEST_F(Special, ItemsBoughtInsideADayShowOnTheStandWhenTheHubCloses) {
+    struct Case {
+        const char* card;
+        Ref<GameObject> (*item)(const US_Manager&);
+    };
+    const Case cases[] = {
+        {"Cupcake", [](const US_Manager& s) { return Ref<GameObject>(&s.cupCake->game_object()); }},
+        {"Handcuffs", [](const US_Manager& s) { return s.handcuff; }},
+        {"Bell", [](const US_Manager& s) { return s.Bell; }},
+        {"Radio", [](const US_Manager& s) { return s.Radio; }},
+        {"Whistle", [](const US_Manager& s) { return s.whistle; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        // The items bought in the earlier cases were explained already: the day starts at once.
+        for (const char* key : {"BellsTut", "WhistlesTut", "radioTut", "HandCuffTut", "cupcakeTut"})
+            store().set_int(key, 2);
+        open_day(4, 5000, 500);
+        const Ref<GameObject> item = c.item(*US_Manager::_instance);
+        ASSERT_TRUE(item);
+        ASSERT_FALSE(item->active_in_hierarchy()) << "owned before it was bought";
+        open_special();
+        buy(c.card);
+        press("HUD/SpecialPanel/Panel/CloseButton");
+        EXPECT_FALSE(item->active_in_hierarchy()) << "the stand changes when the hub closes";
+        press("HUD/UpgradePanel/Panel/CloseButton");
+        frames(1);
+        EXPECT_TRUE(item->active_in_hierarchy()) << "bought, but not on the stand";
+    }
 }
 
 }  // namespace

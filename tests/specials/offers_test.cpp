@@ -155,7 +155,20 @@ TEST_F(OffersTest, BuyingTheWhistleOrHandcuffsFromTheWhistleOfferRestartsTheLeve
         ui().totalCoins = 40;  // the day's earnings so far
         const Ref<UIManager> before = &ui();
         open(&UIManager::Whistle, "Whistle");
+        // The offer asks first: "no" buys nothing and leaves the offer open.
         press(std::string("Whistle/Panel/") + c.button);
+        ASSERT_TRUE(hud_shows("Whistle/Confirm"));
+        seconds(0.4);
+        press("Whistle/Confirm/Card/No");
+        frames(2);
+        EXPECT_TRUE(before) << "the level started again without a yes";
+        EXPECT_FALSE(hud_shows("Whistle/Confirm"));
+        EXPECT_TRUE(hud_shows("Whistle"));
+        EXPECT_EQ(golds(), c.gold);
+        EXPECT_EQ(coins(), c.coins);
+        press(std::string("Whistle/Panel/") + c.button);
+        seconds(0.4);
+        press("Whistle/Confirm/Card/Yes");
         frames(2);
         ASSERT_FALSE(before) << "the level did not start again";
         ASSERT_TRUE(UIManager::_instance);
@@ -267,14 +280,16 @@ TEST_F(OffersTest, TheEarnOffersGrantTheirRewardForAWatchedVideo) {
 TEST_F(OffersTest, TheWhistleIsOfferedAfterADayWithAWalkOffWhileNotOwned) {
     struct Case {
         const char* name;
-        std::int32_t walkOffs;
+        std::int32_t walkOffs, caught, escaped;
         bool owned;
         bool offered;
     };
     const Case cases[] = {
-        {"a customer walked off", 1, false, true},
-        {"everybody paid", 0, false, false},
-        {"the whistle is owned", 2, true, false},
+        {"a customer got away", 1, 0, 1, false, true},
+        {"everybody paid", 0, 0, 0, false, false},
+        {"every non-payer was caught", 2, 2, 0, false, false},
+        {"a non-payer is still walking off", 1, 0, 0, false, false},
+        {"the whistle is owned", 2, 0, 2, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,6 +297,8 @@ TEST_F(OffersTest, TheWhistleIsOfferedAfterADayWithAWalkOffWhileNotOwned) {
         if (c.owned) store().set_int("Whistle", 1);
         day();
         handler().noOfUnpayingCustomers = c.walkOffs;
+        handler().noOfCaughtCustomers = c.caught;
+        handler().noOfEscapedCustomers = c.escaped;
         handler().gameTimer = 0.5f;
         ASSERT_TRUE(run_until([&] { return ui().ending; }, 3));
         seconds(1.8);
@@ -290,6 +307,48 @@ TEST_F(OffersTest, TheWhistleIsOfferedAfterADayWithAWalkOffWhileNotOwned) {
         EXPECT_EQ(hud_shows("Whistle"), c.offered);
         store().delete_key("Whistle");
     }
+}
+
+// After a day with a customer who got away, the whistle offer comes over the end of the day. A
+// tap the player meant for "下一关" buys nothing: the offer takes the panel's place, ignores its
+// first moment's touches, and asks before a purchase that starts the day again.
+TEST_F(OffersTest, ATapMeantForTheNextDayNeverBuysFromTheWhistleOffer) {
+    set_coins(1514);
+    day();
+    ui().totalCoins = ui().target() + 5;  // a won day: "下一关" is pressable
+    handler().noOfUnpayingCustomers = handler().noOfEscapedCustomers = 1;
+    handler().gameTimer = 0.5f;
+    ASSERT_TRUE(run_until([&] { return ui().ending; }, 3));
+    GameObject& endPanel = *ui().gameOverPanel;
+    const Vec2 next = Camera::canvas_to_screen(ui().nextButton->game_object().position());
+    const std::int32_t banked = coins();
+    const Ref<UIManager> sameDay = &ui();
+    ASSERT_TRUE(run_until([&] { return hud_shows("Whistle"); }, 3));
+
+    // The tap lands as the offer comes, then again a moment later, then once more.
+    for (const double pause : {0.0, 0.4, 0.4}) {
+        seconds(pause);
+        press_at(next);
+        EXPECT_EQ(coins(), banked);
+        EXPECT_EQ(counter("Handcuff"), 0);
+        EXPECT_FALSE(store().has_key("Whistle"));
+        ASSERT_TRUE(sameDay) << "a tap on the offer started the day again";
+        EXPECT_FALSE(endPanel.active_self()) << "the end of day's buttons lie under the offer";
+    }
+
+    // Closing the offer gives the end of the day back, buttons and all.
+    if (hud_shows("Whistle/Confirm")) press("Whistle/Confirm/Card/No");
+    press("Whistle/Panel/Close");
+    ASSERT_TRUE(sameDay);
+    ASSERT_FALSE(hud_shows("Whistle"));
+    EXPECT_TRUE(endPanel.active_self());
+    engine->push_event({PlatformEvent::Kind::PointerDown, next.x, next.y});
+    frames(1);
+    engine->push_event({PlatformEvent::Kind::PointerUp, next.x, next.y});
+    engine->step(kFrame);
+    EXPECT_FALSE(sameDay) << "the next day does not start";
+    EXPECT_EQ(LevelManager::levelNo, 7);
+    EXPECT_EQ(coins(), banked);
 }
 
 }  // namespace sk::test

@@ -80,5 +80,21 @@ TEST_F(UsDayPlayed, TheWalkingThiefIsCaughtInFrontOfACustomerAndAtTheEndOfItsWal
     }
 }
 
+// Waiting off the street for its moment, the thief takes no touch, even where a screen wider than
+// the game's frame reaches it: no pair of handcuffs is spent on a thief that has not come.
+TEST_F(UsDayPlayed, TheThiefWaitingOffTheStreetTakesNoTouch) {
+    MenuManager::handcuffNo = 2;
+    open_level(8);
+    start_the_day();
+    Thief& thief = *Thief::_instance;
+    ASSERT_FALSE(thief.bringThief);
+    GameObject& waiting = *object("Customers/thief");
+    const Vec2 at = engine->camera().world_to_screen(waiting.position());
+    ASSERT_TRUE(at.x < 0 || at.x > 1920) << "the thief waits in sight: nothing to check";
+    press_world(waiting.position());
+    EXPECT_FALSE(thief.isCaught);
+    EXPECT_EQ(MenuManager::handcuffNo, 2);
+}
+
 }  // namespace
 }  // namespace sk::test
