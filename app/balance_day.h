@@ -24,6 +24,7 @@ struct DaySetup {
 
 struct DayReport {
     int level = 0;
+    bool played = true;    // false: every worker that took the day died before its end
     bool ended = false;    // the end-of-day panel showed before the frame cap
     int earned = 0;        // the day's coins, as the end-of-day panel shows them
     int target = 0;
