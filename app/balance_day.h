@@ -11,6 +11,7 @@
 namespace sk {
 
 class Engine;
+class Clock;
 
 // What the player brings to the day.
 struct DaySetup {
@@ -37,7 +38,9 @@ struct DayReport {
 
 // A headless game on a fresh in-memory store: the sounds, the host bridge and every scene
 // registered, as the program has them. The engine's random source takes `seed`.
-std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed);
+// `clock`, when given, is the local date and time the game reads.
+std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed,
+                                           std::unique_ptr<Clock> clock = nullptr);
 
 // Writes what a player with this setup has in the store (first-run defaults, equipment).
 void prepare_store(Engine& engine, const DaySetup& setup);

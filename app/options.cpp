@@ -150,14 +150,28 @@ const std::vector<Spec>& specs() {
              o.balance = v;
              return std::string();
          }},
-        {"--seeds", "N", "days played per level by --balance (1 to 10000; default 30)",
+        {"--campaign", nullptr,
+         "the bot plays whole games from fresh stores, level 1 to 40, through the menu (gifts, claims, purchases by "
+         "--policy, lost days again), prints a line per level and a summary, and exits",
+         [](Options& o, const std::string&) {
+             o.campaign = true;
+             return std::string();
+         }},
+        {"--policy", "NAME", "what --campaign buys between days: payback (best payback first; default) or none",
+         [](Options& o, const std::string& v) {
+             if (v != "payback" && v != "none") return fmt::format("--policy needs payback or none, got '{}'", v);
+             o.campaign_policy = v;
+             return std::string();
+         }},
+        {"--seeds", "N", "days played per level by --balance (1 to 10000; default 30), campaigns by --campaign (default 1)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 1, 10000, n)) return fmt::format("--seeds needs a whole number from 1 to 10000, got '{}'", v);
              o.balance_seeds = static_cast<int>(n);
+             o.seeds_given = true;
              return std::string();
          }},
-        {"--jobs", "N", "days played at once by --balance, one a worker process (1 to 256; default: the cores)",
+        {"--jobs", "N", "days (or campaigns) played at once by --balance (--campaign), one a worker process (1 to 256; default: the cores this process may use)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 1, 256, n)) return fmt::format("--jobs needs a whole number from 1 to 256, got '{}'", v);
@@ -171,7 +185,7 @@ const std::vector<Spec>& specs() {
              o.balance_upgrades = static_cast<int>(n);
              return std::string();
          }},
-        {"--hand", "PACE", "the bot's pace during --balance: practised (default) or casual",
+        {"--hand", "PACE", "the bot's pace during --balance, --campaign and --autoplay: practised (default) or casual",
          [](Options& o, const std::string& v) {
              if (v != "practised" && v != "casual") return fmt::format("--hand needs practised or casual, got '{}'", v);
              o.balance_casual = v == "casual";
@@ -254,6 +268,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     const Options& o = r.options;
     if (o.level && !o.scene.empty())
         r.error = "--level and --scene both choose where the run starts: give one of them";
+    else if (o.campaign && !o.balance.empty())
+        r.error = "--campaign and --balance are two tools: give one of them";
     else if (o.autoplay && (!o.script.empty() || !o.replay.empty()))
         r.error = "--autoplay plays by itself: it cannot share the pointer with --script or --replay";
     return r;
