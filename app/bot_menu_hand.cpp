@@ -159,15 +159,13 @@ bool MenuHand::start_level(int level) {
 }
 
 bool MenuHand::leave_day_for_menu() {
-    // A popup raised over the panel (an offer after a failed day) is closed first.
-    const BotView view(engine_);
+    // A person reads the panel first; an offer raised over it meanwhile (the whistle after a
+    // walk-off, the radio after failed days) is closed, as declined.
+    wait_seconds(3);
     for (const char* offer : {"Radio", "Handcuff", "Whistle", "EarnGold", "EarnCoin", "BellPopupPanel", "BellPopupPanel2"}) {
-        const GameObject* close = BotView::below(view.find(offer), "Panel/Close");
-        if (BotView::shown(close)) {
-            const Vec2 at = view.screen_point(*close);
-            engine_.push_event({PlatformEvent::Kind::PointerDown, at.x, at.y});
-            wait_frames(2);
-            engine_.push_event({PlatformEvent::Kind::PointerUp, at.x, at.y});
+        const std::string close = cat("HUD/", cat(offer, "/Panel/Close"));
+        if (shown(close)) {
+            tap(close);
             wait_frames(10);
         }
     }
