@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -98,6 +99,7 @@ private:
             }
             ++line.tries;
             ++days_;
+            line.days.push_back(*earned);
             earnings_[std::string(country)].push_back(*earned);
             served_[std::string(country)].push_back(store.get_int("CustomerServed", 0) - served_before);
             if (*earned >= expert) ++line.expert_days;
@@ -193,9 +195,12 @@ CampaignResult play_campaign(const BalanceData& balance, const CampaignSetup& se
 std::string encode_campaign(const CampaignResult& r) {
     // One level a line; the purchases last, since they hold spaces.
     std::string out = fmt::format("seed {}\n", r.seed);
-    for (const CampaignLevel& l : r.levels)
-        out += fmt::format("level {} {} {} {} {} {} {} {} {}\n", l.level, l.tries, l.earned, l.expert_days, l.star ? 1 : 0,
-                           l.coins, l.gold, l.nothing_to_buy, l.bought);
+    for (const CampaignLevel& l : r.levels) {
+        std::string days;
+        for (const int d : l.days) days += (days.empty() ? "" : ",") + std::to_string(d);
+        out += fmt::format("level {} {} {} {} {} {} {} {} {} {}\n", l.level, l.tries, l.earned, l.expert_days,
+                           l.star ? 1 : 0, l.coins, l.gold, l.nothing_to_buy, days.empty() ? "-" : days, l.bought);
+    }
     out += "stopped " + r.stopped + "\n";
     return out;
 }
@@ -218,7 +223,22 @@ std::optional<CampaignResult> decode_campaign(std::string_view text) {
                         &star, &l.coins, &l.gold, &l.nothing_to_buy, &used) < 8)
             return std::nullopt;
         l.star = star != 0;
-        l.bought = line.substr(static_cast<std::size_t>(used));
+        std::string rest = line.substr(static_cast<std::size_t>(used));
+        const auto space = rest.find(' ');
+        const std::string days = rest.substr(0, space);
+        l.bought = space == std::string::npos ? std::string() : rest.substr(space + 1);
+        if (days.empty()) return std::nullopt;
+        if (days != "-")
+            for (std::size_t at = 0; at <= days.size();) {
+                const auto comma = std::min(days.find(',', at), days.size());
+                int d = 0;
+                const char* first = days.data() + at;
+                const char* last = days.data() + comma;
+                const auto [end, ec] = std::from_chars(first, last, d);
+                if (ec != std::errc() || end != last || first == last) return std::nullopt;
+                l.days.push_back(d);
+                at = comma + 1;
+            }
         r.levels.push_back(l);
     }
     if (!ended) return std::nullopt;
@@ -229,14 +249,14 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
                            BuyingPolicy policy) {
     std::string out = fmt::format("Campaign, {} hand, buying policy {} ({} seed{})\n\n", casual ? "casual" : "practised",
                                   policy_name(policy), results.size(), results.size() == 1 ? "" : "s");
-    out += "| level | target | tries (median, most) | earned (median) | expert days | stars | coins held | gold held | "
-           "bought (first seed) |\n";
-    out += "|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    out += "| level | target | tries (median, most) | earned (median) | all days p25, median | days won | expert days | "
+           "stars | coins held | gold held | bought (first seed) |\n";
+    out += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     std::vector<int> all_tries;
     std::map<std::string, std::vector<int>> idle_coins, idle_gold;
     std::map<std::string, int> days_of, expert_of, first_try_wins, nothing_of;
     for (int level = 1; level <= 40; ++level) {
-        std::vector<int> tries, earned, coins, gold;
+        std::vector<int> tries, earned, coins, gold, all_days;
         int experts = 0, stars = 0, days = 0;
         std::string bought;
         bool first = true;
@@ -245,6 +265,7 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
                 if (l.level != level || l.tries == 0) continue;  // a level that could not start is in the stop line
                 tries.push_back(l.tries);
                 earned.push_back(l.earned);
+                all_days.insert(all_days.end(), l.days.begin(), l.days.end());
                 coins.push_back(l.coins);
                 gold.push_back(l.gold);
                 experts += l.expert_days;
@@ -265,9 +286,11 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
         }
         if (tries.empty()) continue;
         all_tries.insert(all_tries.end(), tries.begin(), tries.end());
-        out += fmt::format("| {} | {} | {}, {} | {} | {} of {} | {} of {} | {} | {} | {} |\n", level,
-                           balance.targets[static_cast<std::size_t>(level)], median_of(tries),
-                           *std::max_element(tries.begin(), tries.end()), median_of(earned), experts, days, stars,
+        const int target = balance.targets[static_cast<std::size_t>(level)];
+        const auto won = std::count_if(all_days.begin(), all_days.end(), [&](int d) { return d >= target; });
+        out += fmt::format("| {} | {} | {}, {} | {} | {}, {} | {} of {} | {} of {} | {} of {} | {} | {} | {} |\n", level,
+                           target, median_of(tries), *std::max_element(tries.begin(), tries.end()), median_of(earned),
+                           percentile(all_days, 25), median_of(all_days), won, days, experts, days, stars,
                            tries.size(), median_of(coins), median_of(gold), bought.empty() ? "-" : bought);
     }
     int total_days = 0, finished = 0;

@@ -37,6 +37,7 @@ struct CampaignLevel {
     std::int32_t coins = 0, gold = 0;  // held on the winning day, after the spending before it
     int nothing_to_buy = 0;  // days of the level before which nothing useful was left in the shops
     std::string bought;      // what was bought before its days, "Grills 1, US_TableCover 2"
+    std::vector<int> days;   // the coins of each of its days, in the order played
 };
 
 struct CampaignResult {
