@@ -17,6 +17,8 @@
 #include "app/bot_player.h"
 #include "app/bot_view.h"
 #include "app/options.h"
+#include "content/menu/decoration_items.h"
+#include "content/menu/equipment_items.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
 #include "core/progress/Currency.h"
@@ -81,6 +83,8 @@ private:
         const int target = balance_.targets[static_cast<std::size_t>(level)];
         const int expert = expert_score(target);
         int best = -1;
+        line.arrived_coins = totalscore(engine_->store());
+        line.arrived_gold = golds(engine_->store());
         for (;;) {
             between_days(country, target, line);
             PrefStore& store = engine_->store();
@@ -183,6 +187,27 @@ private:
 
 int median_of(std::vector<int> v) { return percentile(std::move(v), 50); }
 
+// The coins and gold of every equipment level and decoration design a country sells.
+std::pair<long, long> country_prices(std::string_view country) {
+    long coins = 0, gold = 0;
+    for (const menu_parts::EquipmentItem& e : menu_parts::equipment_items()) {
+        if (e.country != country) continue;
+        const std::size_t levels = e.myName == "ItalyFridge" ? 1 : 2;
+        for (std::size_t i = 0; i < levels; ++i) {
+            coins += e.coins[i];
+            gold += e.gold[i];
+        }
+    }
+    for (const menu_parts::DecorationSlot& d : menu_parts::decoration_slots()) {
+        if (d.country != country) continue;
+        for (std::size_t i = 1; i < 4; ++i) {
+            coins += d.coins[i];
+            gold += d.gold[i];
+        }
+    }
+    return {coins, gold};
+}
+
 }  // namespace
 
 CampaignResult play_campaign(const BalanceData& balance, const CampaignSetup& setup) {
@@ -198,8 +223,9 @@ std::string encode_campaign(const CampaignResult& r) {
     for (const CampaignLevel& l : r.levels) {
         std::string days;
         for (const int d : l.days) days += (days.empty() ? "" : ",") + std::to_string(d);
-        out += fmt::format("level {} {} {} {} {} {} {} {} {} {}\n", l.level, l.tries, l.earned, l.expert_days,
-                           l.star ? 1 : 0, l.coins, l.gold, l.nothing_to_buy, days.empty() ? "-" : days, l.bought);
+        out += fmt::format("level {} {} {} {} {} {} {} {} {} {} {} {}\n", l.level, l.tries, l.earned, l.expert_days,
+                           l.star ? 1 : 0, l.coins, l.gold, l.arrived_coins, l.arrived_gold, l.nothing_to_buy,
+                           days.empty() ? "-" : days, l.bought);
     }
     out += "stopped " + r.stopped + "\n";
     return out;
@@ -219,8 +245,9 @@ std::optional<CampaignResult> decode_campaign(std::string_view text) {
         }
         CampaignLevel l;
         int star = 0, used = 0;
-        if (std::sscanf(line.c_str(), "level %d %d %d %d %d %d %d %d %n", &l.level, &l.tries, &l.earned, &l.expert_days,
-                        &star, &l.coins, &l.gold, &l.nothing_to_buy, &used) < 8)
+        if (std::sscanf(line.c_str(), "level %d %d %d %d %d %d %d %d %d %d %n", &l.level, &l.tries, &l.earned,
+                        &l.expert_days, &star, &l.coins, &l.gold, &l.arrived_coins, &l.arrived_gold, &l.nothing_to_buy,
+                        &used) < 10)
             return std::nullopt;
         l.star = star != 0;
         std::string rest = line.substr(static_cast<std::size_t>(used));
@@ -253,7 +280,7 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
            "stars | coins held | gold held | bought (first seed) |\n";
     out += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     std::vector<int> all_tries;
-    std::map<std::string, std::vector<int>> idle_coins, idle_gold;
+    std::map<std::string, std::vector<int>> idle_coins, idle_gold, arrive_coins, arrive_gold;
     std::map<std::string, int> days_of, expert_of, first_try_wins, nothing_of;
     for (int level = 1; level <= 40; ++level) {
         std::vector<int> tries, earned, coins, gold, all_days;
@@ -276,6 +303,10 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
                 expert_of[c] += l.expert_days;
                 first_try_wins[c] += l.tries == 1 ? 1 : 0;
                 nothing_of[c] += l.nothing_to_buy;
+                if (LevelManager::level_in_country(level) == 1) {
+                    arrive_coins[c].push_back(l.arrived_coins);
+                    arrive_gold[c].push_back(l.arrived_gold);
+                }
                 if (LevelManager::level_in_country(level) == 10) {
                     idle_coins[c].push_back(l.coins);
                     idle_gold[c].push_back(l.gold);
@@ -302,15 +333,18 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
                        total_days, finished, results.size(), all_tries.empty() ? 0 : median_of(all_tries),
                        all_tries.empty() ? 0 : *std::max_element(all_tries.begin(), all_tries.end()));
     out += "| country | days | won at the first try | expert days | idle coins at its 10th day (median) | idle gold | days with "
-           "nothing useful to buy |\n";
-    out += "|---|---:|---:|---:|---:|---:|---:|\n";
+           "nothing useful to buy | coins and gold on its first day (median) | what it sells |\n";
+    out += "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const std::string_view cv : kCountries) {
         const std::string c(cv);
         if (days_of[c] == 0) continue;
-        out += fmt::format("| {} | {} | {} | {} ({:.0f}%) | {} | {} | {} |\n", c, days_of[c], first_try_wins[c],
-                           expert_of[c], 100.0 * expert_of[c] / days_of[c],
+        const auto [sold_coins, sold_gold] = country_prices(cv);
+        out += fmt::format("| {} | {} | {} | {} ({:.0f}%) | {} | {} | {} | {}, {} | {}, {} |\n", c, days_of[c],
+                           first_try_wins[c], expert_of[c], 100.0 * expert_of[c] / days_of[c],
                            idle_coins[c].empty() ? 0 : median_of(idle_coins[c]),
-                           idle_gold[c].empty() ? 0 : median_of(idle_gold[c]), nothing_of[c]);
+                           idle_gold[c].empty() ? 0 : median_of(idle_gold[c]), nothing_of[c],
+                           arrive_coins[c].empty() ? 0 : median_of(arrive_coins[c]),
+                           arrive_gold[c].empty() ? 0 : median_of(arrive_gold[c]), sold_coins, sold_gold);
     }
     for (const CampaignResult& r : results)
         if (!r.stopped.empty()) out += fmt::format("\nSeed {} stopped: {}\n", r.seed, r.stopped);

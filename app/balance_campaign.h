@@ -35,6 +35,7 @@ struct CampaignLevel {
     int expert_days = 0;    // days of this level that reached the expert score
     bool star = false;      // the expert star is held after the level
     std::int32_t coins = 0, gold = 0;  // held on the winning day, after the spending before it
+    std::int32_t arrived_coins = 0, arrived_gold = 0;  // held when the level was first reached, before spending
     int nothing_to_buy = 0;  // days of the level before which nothing useful was left in the shops
     std::string bought;      // what was bought before its days, "Grills 1, US_TableCover 2"
     std::vector<int> days;   // the coins of each of its days, in the order played

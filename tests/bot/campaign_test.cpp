@@ -49,17 +49,18 @@ TEST(CampaignTest, TheSameSeedPlaysTheSameCampaignWhateverTheWorkers) {
 }
 
 TEST(CampaignTest, ABadResultTextIsRefused) {
-    for (const char* text : {"", "seed x\n", "seed 1\nlevel 1 2\nstopped \n", "seed 1\nlevel 1 1 300 0 0 5 0 0 - -\n", "seed 1\nlevel 1 1 300 0 0 5 0 0 3x0 -\nstopped \n"})
+    for (const char* text : {"", "seed x\n", "seed 1\nlevel 1 2\nstopped \n", "seed 1\nlevel 1 1 300 0 0 5 0 0 0 0 - -\n", "seed 1\nlevel 1 1 300 0 0 5 0 0 0 0 3x0 -\nstopped \n"})
         EXPECT_FALSE(decode_campaign(text)) << text;
     CampaignResult r;
     r.seed = 4;
-    r.levels.push_back({3, 2, 410, 1, true, 120, 7, 1, "Grills 1, US_TableCover 2", {380, 410}});
+    r.levels.push_back({3, 2, 410, 1, true, 120, 7, 900, 9, 1, "Grills 1, US_TableCover 2", {380, 410}});
     r.stopped = "level 4 lost 30 times";
     const auto back = decode_campaign(encode_campaign(r));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->levels[0].bought, "Grills 1, US_TableCover 2");
     EXPECT_EQ(back->levels[0].gold, 7);
     EXPECT_EQ(back->levels[0].days, (std::vector<int>{380, 410}));
+    EXPECT_EQ(back->levels[0].arrived_coins, 900);
     EXPECT_EQ(back->stopped, r.stopped);
 }
 
