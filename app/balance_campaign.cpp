@@ -346,8 +346,12 @@ std::string campaign_table(const std::vector<CampaignResult>& results, const Bal
                            arrive_coins[c].empty() ? 0 : median_of(arrive_coins[c]),
                            arrive_gold[c].empty() ? 0 : median_of(arrive_gold[c]), sold_coins, sold_gold);
     }
-    for (const CampaignResult& r : results)
-        if (!r.stopped.empty()) out += fmt::format("\nSeed {} stopped: {}\n", r.seed, r.stopped);
+    bool first_stop = true;
+    for (const CampaignResult& r : results) {
+        if (r.stopped.empty()) continue;
+        out += fmt::format("{}- seed {} stopped: {}\n", first_stop ? "\n" : "", r.seed, r.stopped);
+        first_stop = false;
+    }
     return out;
 }
 

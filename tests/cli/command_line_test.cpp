@@ -73,6 +73,8 @@ const BadCall kBadCalls[] = {
     {"ClockWithoutSeconds", {"--clock", "2027/01/01 09:00"}, "--clock"},
     {"ClockNoSuchDay", {"--clock", "2027/02/30 09:00:00"}, "--clock"},
     {"BadOptionAfterGoodOnes", {"--headless", "--fresh", "--frames", "3"}, "--frames"},
+    {"PolicyUnknown", {"--campaign", "--policy", "cheapest"}, "--policy"},
+    {"CampaignAndBalance", {"--campaign", "--balance", "1"}, "--campaign"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadArguments, ::testing::ValuesIn(kBadCalls),
