@@ -73,7 +73,15 @@ public:
 private:
     CampaignResult stop(std::string why) {
         result_.stopped = std::move(why);
+        result_.failed = true;
         return result_;
+    }
+
+    bool fail(CampaignLevel& line, std::string why) {
+        result_.levels.push_back(line);
+        result_.stopped = std::move(why);
+        result_.failed = true;
+        return false;
     }
 
     bool play_level(int level) {
@@ -89,18 +97,11 @@ private:
             between_days(country, target, line);
             PrefStore& store = engine_->store();
             const std::int32_t coins = totalscore(store), gold = golds(store);
-            if (!hand_->start_level(level)) {
-                result_.levels.push_back(line);
-                result_.stopped = fmt::format("level {} could not be started from the menu", level);
-                return false;
-            }
+            if (!hand_->start_level(level))
+                return fail(line, fmt::format("level {} could not be started from the menu", level));
             const int served_before = store.get_int("CustomerServed", 0);
             const std::optional<int> earned = play_day(level, line.tries);
-            if (!earned) {
-                result_.levels.push_back(line);
-                result_.stopped = fmt::format("a day of level {} did not end", level);
-                return false;
-            }
+            if (!earned) return fail(line, fmt::format("a day of level {} did not end", level));
             ++line.tries;
             ++days_;
             line.days.push_back(*earned);
@@ -115,11 +116,8 @@ private:
                 line.gold = gold;
             }
             if (days_ % setup_.days_per_calendar_day == 0) clock_->set(next_day(clock_->now()));
-            if (!hand_->leave_day_for_menu()) {
-                result_.levels.push_back(line);
-                result_.stopped = fmt::format("the menu did not come back after a day of level {}", level);
-                return false;
-            }
+            if (!hand_->leave_day_for_menu())
+                return fail(line, fmt::format("the menu did not come back after a day of level {}", level));
             if (won) break;
             if (line.tries >= setup_.max_tries) {
                 result_.levels.push_back(line);
@@ -227,7 +225,7 @@ std::string encode_campaign(const CampaignResult& r) {
                            l.star ? 1 : 0, l.coins, l.gold, l.arrived_coins, l.arrived_gold, l.nothing_to_buy,
                            days.empty() ? "-" : days, l.bought);
     }
-    out += "stopped " + r.stopped + "\n";
+    out += std::string(r.failed ? "failed " : "stopped ") + r.stopped + "\n";
     return out;
 }
 
@@ -238,8 +236,9 @@ std::optional<CampaignResult> decode_campaign(std::string_view text) {
     if (!std::getline(in, line) || std::sscanf(line.c_str(), "seed %lu", &r.seed) != 1) return std::nullopt;
     bool ended = false;
     while (std::getline(in, line)) {
-        if (line.starts_with("stopped ")) {
-            r.stopped = line.substr(8);
+        if (line.starts_with("stopped ") || line.starts_with("failed ")) {
+            r.failed = line.starts_with("failed ");
+            r.stopped = line.substr(r.failed ? 7 : 8);
             ended = true;
             break;
         }
@@ -387,12 +386,14 @@ int run_campaign_tool(const Options& o, const BalanceData& balance) {
     std::fprintf(stderr, "%d campaign%s in %.1f s (%d worker%s)\n", seeds, seeds == 1 ? "" : "s", wall, workers,
                  workers == 1 ? "" : "s");
     report_worker_stats(stats, "campaign");
+    const auto failed = std::count_if(results.begin(), results.end(), [](const CampaignResult& r) { return r.failed; });
+    if (failed > 0) std::fprintf(stderr, "stallkeeper: %ld campaign(s) could not be played to their end\n", static_cast<long>(failed));
     if (results.size() < static_cast<std::size_t>(seeds)) {
         std::fprintf(stderr, "stallkeeper: %zu campaign(s) left out of the table\n",
                      static_cast<std::size_t>(seeds) - results.size());
         return 1;
     }
-    return 0;
+    return failed > 0 ? 1 : 0;
 }
 
 }  // namespace sk

@@ -45,6 +45,7 @@ struct CampaignResult {
     std::uint64_t seed = 0;
     std::vector<CampaignLevel> levels;
     std::string stopped;  // why the campaign ended before its last level; empty when it did not
+    bool failed = false;  // it stopped because the tool could not go on (not a level lost too often)
 };
 
 // Plays one campaign in this process (the game's shared state is reset first).

@@ -39,6 +39,7 @@ TEST(CampaignTest, TheSameSeedPlaysTheSameCampaignWhateverTheWorkers) {
         const std::optional<CampaignResult> r = decode_campaign(*text);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->stopped, "");
+        EXPECT_FALSE(r->failed);
         ASSERT_EQ(r->levels.size(), 2u);
         for (const CampaignLevel& l : r->levels) {
             EXPECT_GE(l.tries, 1) << l.level;
@@ -62,6 +63,9 @@ TEST(CampaignTest, ABadResultTextIsRefused) {
     EXPECT_EQ(back->levels[0].days, (std::vector<int>{380, 410}));
     EXPECT_EQ(back->levels[0].arrived_coins, 900);
     EXPECT_EQ(back->stopped, r.stopped);
+    EXPECT_FALSE(back->failed);
+    r.failed = true;
+    EXPECT_TRUE(decode_campaign(encode_campaign(r))->failed);
 }
 
 TEST(CampaignTest, PaybackTakesTheSoonestPaidBackItemThatIsAffordable) {
