@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/automation.h"
+#include "app/balance_campaign.h"
 #include "app/balance_tool.h"
 #include "app/bot_player.h"
 #include "app/input_recording.h"
@@ -24,6 +25,8 @@
 #include "core/GameSettings.h"
 #include "core/LevelManager.h"
 #include "core/SharedState.h"
+#include "core/progress/ScrambledCounter.h"
+#include "menu/MenuManager.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
@@ -142,6 +145,7 @@ int app_main(int argc, char** argv) {
     }
 
     if (!o.balance.empty()) return run_balance_tool(o, balance);
+    if (o.campaign) return run_campaign_tool(o, balance);
 
     // One game per progress file: a second one is told so before any window of its own opens.
     StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
@@ -182,6 +186,9 @@ int app_main(int argc, char** argv) {
     register_content(engine, balance);
     add_store_notice(engine, store.notice);
     if (o.level > 0) {
+        // The owned cupcakes and handcuffs come with the player into the day, as from the menu.
+        MenuManager::cupcakeNo = get_counter(engine.store(), "Cupcake");
+        MenuManager::handcuffNo = get_counter(engine.store(), "Handcuff");
         const int scene = start_level(o.level);
         engine.load_scene(scene);
         if (!engine.scene_load_pending())
@@ -208,6 +215,7 @@ int app_main(int argc, char** argv) {
     if (o.autoplay) {
         BotOptions bo;
         bo.seed = seed;
+        if (o.balance_casual) bo.limits = casual_limits();
         bo.play_on = !o.headless;  // the window is a demo that goes on; headless plays one day
         bo.log_actions = !o.headless;
         bot.emplace(bo);
