@@ -385,6 +385,7 @@ int run_campaign_tool(const Options& o, const BalanceData& balance) {
         if (e)
             if (auto r = decode_campaign(*e)) results.push_back(std::move(*r));
     std::fputs(campaign_table(results, balance, o.balance_casual, *policy).c_str(), stdout);
+    std::fflush(stdout);  // the table before the timing line, also when both go to one file
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "%d campaign%s in %.1f s (%d worker%s)\n", seeds, seeds == 1 ? "" : "s", wall, workers,
                  workers == 1 ? "" : "s");
