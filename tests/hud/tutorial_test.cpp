@@ -56,6 +56,11 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
 
     // The first customer has come meanwhile and waits, patient, at its place.
     ASSERT_TRUE(run_until([&] { return stand().firstCustomer && stand().firstCustomer->orderPlaced; }, 15));
+    // However long the player takes over the guide, the customer it teaches with keeps its patience.
+    Customer& taught = *stand().firstCustomer;
+    seconds(taught.customerWaitingTime + 5);
+    EXPECT_TRUE(taught.orderPlaced) << "it waits";
+    EXPECT_FLOAT_EQ(taught.patience_left(), 1) << "with a full bar";
     const float clock = CustomerHandler::_instance->gameTimer;
     tap_world(stand().hotdogOnPlates[0]->game_object());
     tap_world(stand().firstCustomer->game_object());
@@ -91,6 +96,17 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     EXPECT_EQ(CustomerHandler::_instance->noOfCustomers, broughtBefore + 1);
     seconds(1);
     EXPECT_LT(CustomerHandler::_instance->gameTimer, clock);  // and the clock runs
+    // Once the day runs, so does every customer's patience.
+    Customer* next = nullptr;
+    ASSERT_TRUE(run_until(
+        [&] {
+            for (int i = 0; GameObject* o = engine->find("Customers/Pool/customer_" + std::to_string(i)); ++i)
+                if (Customer* c = o->get<Customer>(); c && c->orderPlaced) next = c;
+            return next != nullptr;
+        },
+        10));
+    seconds(3);
+    EXPECT_LT(next->patience_left(), 1);
 }
 
 struct ExplainCase {
