@@ -197,7 +197,9 @@ void UIManager::OnGameOver() {
         if (stars[i] && static_cast<std::int32_t>(i) < earned) stars[i]->game_object().set_active(true);
     if (expert_earned()) StoreExpertStar();
     AddToStoredCoins(totalCoins);
-    if (totalScore) totalScore->set_text("总共获得: " + std::to_string(totalCoins) + "金币");
+    // The day's earnings are the panel's big figure; the line under the bar says, on a lost day,
+    // what was missing for the next level (beside its grey button).
+    if (totalScore) totalScore->set_text(totalCoins < goal ? "还差 " + std::to_string(goal - totalCoins) + " 金币" : "");
     start_task("EarningsSlider", EarningsSlider());
 }
 

@@ -251,7 +251,7 @@ void TutorialPanel::Place(Variant v, std::int32_t posNo) {
         }
     }
     // An anchor the variant does not have leaves the bubble where it is.
-    if (at) game_object().set_local_position(*at);
+    if (at) game_object().set_local_position(at == &positionPickCoins ? *at + coinPointerRise : *at);
 }
 
 void TutorialPanel::PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo) {

@@ -69,6 +69,38 @@ private:
     float t_ = kSeconds;
 };
 
+// The day's target under the coin counter, all day: it turns green once the coins reach it, and
+// its star fills when they reach the expert score (one and a half times the target).
+class TargetTag final : public Component {
+public:
+    Ref<Label> text;
+    Ref<Image> star;
+    std::string starEmpty, starFull;
+
+    void update() override {
+        const UIManager* hud = UIManager::_instance.get();
+        if (!hud || !text) return;
+        const std::int32_t goal = hud->target();
+        if (goal != goal_) {
+            goal_ = goal;
+            text->set_text("目标 " + std::to_string(goal));
+        }
+        const bool met = hud->totalCoins >= goal, expert = hud->expert_earned();
+        if (met != met_ || expert != expert_ || !painted_) {
+            met_ = met;
+            expert_ = expert;
+            painted_ = true;
+            text->color = met ? kMetGreen : kCream;
+            if (star) star->set_picture(expert ? starFull : starEmpty);
+        }
+    }
+
+private:
+    static constexpr Rgba kMetGreen = rgb(0x9BE870);
+    std::int32_t goal_ = -1;
+    bool met_ = false, expert_ = false, painted_ = false;
+};
+
 // A rounded counter frame with an icon at its left and a number beside it.
 Label& make_counter(Engine& e, std::string_view name, GameObject& parent, Vec2 pos, std::string_view icon,
                     Vec2 iconSize, GameObject** iconOut) {
@@ -93,6 +125,16 @@ void build_counters(Engine& e, StandHud& hud) {
     hud.timerText->set_text("02:00");
     if (GameObject* frame = panel.find("Timer")) frame->add<LastSecondsWarning>().value = hud.timerText;
     if (GameObject* frame = panel.find("Gold")) frame->add<BumpOnChange>().value = ui.goldText;
+    // The day's target hangs under the coin counter, with the expert star beside it.
+    GameObject& tag = make_element(e, "Target", panel, {-220, kTopRow - 66}, {250, 44});
+    add_image(tag, pic::kFrame);
+    GameObject& tagText = make_element(e, "Value", tag, {-18, 0}, {190, 40});
+    auto& targetTag = tag.add<TargetTag>();
+    targetTag.text = &add_fitting_label(e, tagText, "目标 1000000", "", 30, kCream);
+    GameObject& tagStar = make_element(e, "Star", tag, {100, 1}, {38, 38});
+    targetTag.star = &add_image(tagStar, pic::kStarEmpty);
+    targetTag.starEmpty = pic::kStarEmpty;
+    targetTag.starFull = pic::kStarFull;
     if (GameObject* frame = panel.find("Coins")) frame->add<BumpOnChange>().value = ui.coinsText;
 
     // Coins landing on the counter burst out of its icon.

@@ -74,6 +74,11 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     auto& keep = bubble.add<KeepOnScreen>();
     keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
     keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge
+    // The arrow over its tip and the thing under the tip stay in sight.
+    keep.pointedOffset = {0, -0.05f};
+    keep.pointedHalf = {0.55f, 0.9f};
+    // Under the counters and the day's target hanging below them.
+    keep.highestY = L::kHudStripBottom - 0.2f - kWorldBubble.y / 2;
     panel.popupMessage3D = &words;
     panel.childObject = &bubble;
     panel.myScale = &add_pop(bubble);
@@ -91,6 +96,8 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     // own scene adds the anchors of its kitchen.
     const Vec3 up{0, 0.1f, 0};
     panel.positionPickCoins = L::kCoinPiles[1] + Vec3{0, L::kCoinPileSize.y / 2, 0};  // the stand writes the real pile
+    // The arrow to a coin pile points down at it from over the words above it, hiding none.
+    panel.coinPointerRise = {0, L::kPerfectTextOffset.y + L::kPerfectPlateSize.y / 2 + 0.05f, 0};
     panel.posCoins = Vec3{hud.coinTarget->local_position().x, L::kHudStripBottom - 0.2f, 0};
     panel.posGold = Vec3{-560.0f / 108.0f, L::kHudStripBottom - 0.2f, 0};
     panel.noArrow = Vec3{0, 0.6f, 0};
