@@ -10,6 +10,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "specials/GuideSkip.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
 
@@ -163,6 +164,19 @@ void build_tutorial_holders(Engine& e, StandHud& hud) {
     hud.tutorialPanelBg = &build_world_holder(e, hud);
     hud.ui->tutorialPanelCanvas = hud.tutorialPanelCanvas;
     hud.ui->tutorialPanelBg = hud.tutorialPanelBg;
+
+    // A guide finished on an earlier play of the level may be skipped: the button waits under the
+    // pause button while the guide holds the day.
+    Button& skip =
+        make_caption_button(e, "SkipGuideButton", *hud.canvas, {820, 360}, {220, 90}, pic::kButtonOrange, "跳过", 46);
+    skip.game_object().set_active(false);
+    GameObject& keeper = e.create("GuideSkip", hud.world);
+    auto& skipper = keeper.add<GuideSkip>();
+    skipper.button = &skip.game_object();
+    Ref<GuideSkip> link = &skipper;
+    skip.add_click([link] {
+        if (link) link->Skip();
+    });
 }
 
 }  // namespace sk::stand_hud

@@ -205,3 +205,39 @@ TEST_F(Tutorial, EachCountryPlacesTheBubbleByItsOwnTable) {
 
 }  // namespace
 }  // namespace sk
+
+namespace sk {
+namespace {
+
+// A guide finished once may be skipped on later plays of its level, and only then.
+TEST_F(Tutorial, AFinishedGuideOffersASkipOnLaterPlays) {
+    store().set_int("PlateUpgrade", 0);  // not a first run
+    play_scene(3);
+    ASSERT_TRUE(bubble_says("一个新的项目已经被添加。"));
+    EXPECT_FALSE(shown("HUD/SkipGuideButton")) << "the first play goes through the guide";
+    press_anywhere();
+    ASSERT_TRUE(day_started());
+    frames(1);
+    EXPECT_EQ(store().get_int("GuideDone3"), 1);
+    EXPECT_FALSE(store().has_key("GuideDone1"));
+
+    // The first day, guide finished before: the skip waits beside its first bubble.
+    store().set_int("GuideDone1", 1);
+    next_day();
+    play_scene(1);
+    ASSERT_TRUE(bubble_says("轻敲面包放在盘子里。"));
+    frames(1);
+    ASSERT_TRUE(shown("HUD/SkipGuideButton"));
+    tap_canvas(object("HUD/SkipGuideButton"));
+    frames(1);
+    EXPECT_TRUE(day_started());
+    EXPECT_FALSE(shown("HUD/SkipGuideButton"));
+    EXPECT_EQ(world_bubble(), "");
+    // The day runs as any other: customers come and the clock runs.
+    EXPECT_TRUE(run_until([&] { return CustomerHandler::_instance->noOfCustomers > 0; }, 8));
+    seconds(6);
+    EXPECT_LT(CustomerHandler::_instance->gameTimer, 120);
+}
+
+}  // namespace
+}  // namespace sk
