@@ -60,6 +60,8 @@ public:
 private:
     Task ReturnHome();
     void ThrowAway();
+    // What throwing this away costs (before the day's coins cap it).
+    std::int32_t DustbinPrice() const;
     void ServeCustomer();
     Vec3 finger_world() const;
 };

@@ -214,6 +214,7 @@ void MakeTikki::on_overlap(BoxCollider& other) {
         }
     } else if (contains(name, "dustbin") && any_grill_stand_tutorial_over()) {
         reachedPlate = true;
+        PreviewDustbinCharge(kBurntPenalty);
     }
 }
 
@@ -229,6 +230,7 @@ void MakeTikki::on_overlap_end(BoxCollider& other) {
         reachedPlate = false;
     } else if (contains(name, "dustbin")) {
         reachedPlate = false;
+        EndDustbinPreview();
     }
 }
 
