@@ -161,9 +161,9 @@ void MakeTikki::on_disable() {
 Vec3 MakeTikki::finger_world() const { return finger_at_depth_of(*this); }
 
 void MakeTikki::on_touch_down() {
-    if (!tutorialPick) {
-        if (!readyToPick) return;
-        if (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()) return;
+    if (!tutorialPick && (!readyToPick || (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()))) {
+        refuse_touch(game_object());  // not ready yet, or the guide waits for something else
+        return;
     }
     if (isUS) {
         if (US_Manager* us = US_Manager::_instance.get()) {

@@ -82,6 +82,7 @@ private:
     void PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo);
     void SetMessage(std::string_view message);
     void ShowTapHint();
+    void RefuseTouchOnBubble();
     void StartTheDay();
     void ExtrasFirstElseStartTheDay();
 

@@ -3,9 +3,11 @@
 // canvas (it points up at the gold and coin counters). Each anchor is where the holder goes for
 // one step; the world holder's origin is the tip of its arrow, its bubble floats above.
 #include "content/stand/hud_parts.h"
+#include "content/stand/item_kit.h"
 #include "content/stand/layout.h"
 #include "core/UIManager.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
@@ -72,6 +74,8 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     words.box_width = kWorldBubble.x - 0.6f;
     words.color = kInk;
     words.order = L::order::kEffect + 2;
+    // Touched while it waits for the stand, the bubble answers as any item that cannot act.
+    stand_items::add_feel(bubble, false).pickedSound.reset();
     auto& keep = bubble.add<KeepOnScreen>();
     keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
     keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge

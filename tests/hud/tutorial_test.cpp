@@ -8,6 +8,8 @@
 #include "core/CustomerHandler.h"
 #include "hud_fixture.h"
 #include "kitchen/HotDog.h"
+#include "kitchen/ItemFeel.h"
+#include "platform/audio_source.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/US_Manager.h"
 #include "platform/sprite_renderer.h"
@@ -237,6 +239,46 @@ TEST_F(Tutorial, AFinishedGuideOffersASkipOnLaterPlays) {
     EXPECT_TRUE(run_until([&] { return CustomerHandler::_instance->noOfCustomers > 0; }, 8));
     seconds(6);
     EXPECT_LT(CustomerHandler::_instance->gameTimer, 120);
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// A touch that cannot act says so, the same way everywhere: the touched thing shakes and a soft
+// "hm" plays.
+TEST_F(Tutorial, ATouchThatCannotActShakesAndSaysSo) {
+    play_scene(1);
+    ASSERT_TRUE(bubble_says("轻敲面包放在盘子里。"));
+    tap_world(object("Stand/BunBox"));
+    ASSERT_TRUE(bubble_says("把香肠敲碎放到烤架上"));
+    tap_world(object("Stand/SausageBox"));
+    ASSERT_TRUE(bubble_says("等待香肠烘烤"));
+    GameObject& sausage = stand().grillTikkis[0]->game_object();
+    GameObject& bubble = *ui->tutorialPanelBg->childObject;
+    const auto refused = [](GameObject& o) {
+        const ItemFeel* feel = o.get<ItemFeel>();
+        return feel && feel->refusedSound && feel->refusedSound->is_playing() && o.local_rotation() != 0;
+    };
+    struct Case {
+        const char* what;
+        GameObject* touched;
+    };
+    for (const Case c : {Case{"a sausage not done yet", &sausage}, Case{"the bun box the guide is done with", &object("Stand/BunBox")},
+                         Case{"the guide's own bubble", &bubble}}) {
+        SCOPED_TRACE(c.what);
+        const int buns = stand().platesFilledCount;
+        ASSERT_FALSE(refused(*c.touched));
+        tap_world(*c.touched);
+        EXPECT_TRUE(refused(*c.touched));
+        EXPECT_EQ(stand().platesFilledCount, buns) << "and nothing happened";
+        EXPECT_FALSE(stand().clickedTikki);
+        seconds(0.5f);
+        EXPECT_EQ(c.touched->local_rotation(), 0) << "the shake settles";
+    }
+    EXPECT_EQ(world_bubble(), "等待香肠烘烤");
 }
 
 }  // namespace
