@@ -40,6 +40,14 @@ void GoldPanel::Buy10GoldBars() { InAppManager::ensure(engine()).Buy10GoldBars(t
 
 void GoldPanel::Cross() {
     MenuManager* menu = MenuManager::_instance.get();
+    // Inside a day the shop that ran short is still open under this panel: the player is back on
+    // it, its balances following the store.
+    if (!menu && shortShop) {
+        shortShop.reset();
+        RequestFade();
+        engine().destroy(game_object());
+        return;
+    }
     // Back to the shop that ran short, which the menu remembers until its popup is closed.
     const std::string back = menu && !menu->lastPanelName.empty() ? menu->lastPanelName : "UpgradePanel";
     SwitchTo(back);

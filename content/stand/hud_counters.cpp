@@ -9,6 +9,7 @@
 #include "core/CustomerHandler.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
+#include "core/progress/BalanceWatch.h"
 #include "menu/GameUpgrade.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -44,6 +45,22 @@ public:
 
 private:
     static constexpr Rgba kWarnRed = rgb(0xFF6B57);
+};
+
+// The gold bars in the top bar follow the store: a reward, a purchase or a gift made anywhere
+// during the day (a video watched in a shop, five perfect services) shows the moment it is stored.
+class GoldFollowsStore final : public Component {
+public:
+    Ref<Label> value;
+
+    void update() override {
+        bool changed = false;
+        const std::int32_t golds = watch_.read(engine().store(), &changed);
+        if (value && changed) value->set_text(std::to_string(golds));
+    }
+
+private:
+    BalanceWatch watch_{BalanceWatch::Kind::Golds};
 };
 
 // A counter swells a little each time its number changes, so a count-up is felt as well as read.
@@ -124,7 +141,10 @@ void build_counters(Engine& e, StandHud& hud) {
     hud.timerText = &make_counter(e, "Timer", panel, {160, kTopRow}, pic::kTimerIcon, {64, 64}, nullptr);
     hud.timerText->set_text("02:00");
     if (GameObject* frame = panel.find("Timer")) frame->add<LastSecondsWarning>().value = hud.timerText;
-    if (GameObject* frame = panel.find("Gold")) frame->add<BumpOnChange>().value = ui.goldText;
+    if (GameObject* frame = panel.find("Gold")) {
+        frame->add<BumpOnChange>().value = ui.goldText;
+        frame->add<GoldFollowsStore>().value = ui.goldText;
+    }
     // The day's target hangs under the coin counter, with the expert star beside it.
     GameObject& tag = make_element(e, "Target", panel, {-220, kTopRow - 66}, {250, 44});
     add_image(tag, pic::kFrame);
