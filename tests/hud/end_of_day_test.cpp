@@ -273,5 +273,19 @@ TEST_F(EndOfDay, MenuButtonLoadsTheMenuThroughTheLoadingScreen) {
     EXPECT_EQ(loaded, std::vector<int>{0});
 }
 
+// On the end-of-day panel the back key does what its menu button does, on a good and a lost day.
+TEST_F(EndOfDay, TheBackKeyActsAsTheMenuButton) {
+    for (const std::int32_t coins : {100, 20}) {
+        SCOPED_TRACE(coins);
+        end_day(2, coins);
+        ASSERT_TRUE(shown("HUD/GameOverPanel"));
+        event(PlatformEvent::Kind::Back);
+        EXPECT_TRUE(shown("HUD/Loader"));
+        EXPECT_TRUE(run_until([&] { return !loaded.empty(); }, 3));
+        EXPECT_EQ(loaded, std::vector<int>{0});
+        next_day();
+    }
+}
+
 }  // namespace
 }  // namespace sk
