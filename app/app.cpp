@@ -183,6 +183,8 @@ int app_main(int argc, char** argv) {
         spdlog::error("could not write the screenshot '{}'", o.screenshot);
         if (rc == 0) rc = 1;
     }
+    // The player asked to quit: the window goes at once; saving and taking the rest down follow.
+    engine.backend().hide_window();
     engine.store().checkpoint();
     // A run that leaves progress behind unsaved has failed, even when everything else went well.
     if (engine.store().unsaved()) {

@@ -55,6 +55,9 @@ public:
     virtual void measure_text(const std::string& text, float font_px, float box_w, float& out_w, float& out_h) = 0;
     virtual void set_fullscreen(bool on) = 0;
     virtual bool fullscreen() const = 0;
+    // The run is over: the window goes from the screen at once, before the progress is saved and
+    // the rest is taken down (a backend without a window has nothing to hide).
+    virtual void hide_window() {}
 };
 
 struct BackendOptions {

@@ -44,6 +44,12 @@ SdlWindowBackend::~SdlWindowBackend() {
     window_.reset();
 }
 
+void SdlWindowBackend::hide_window() {
+    if (!window_) return;
+    SDL_HideWindow(window_.get());
+    SDL_PumpEvents();  // the window system hears of it now, not when the program ends
+}
+
 void SdlWindowBackend::poll_events(std::vector<PlatformEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -29,6 +29,7 @@ public:
     void measure_text(const std::string& text, float font_px, float box_w, float& out_w, float& out_h) override;
     void set_fullscreen(bool on) override;
     bool fullscreen() const override { return fullscreen_; }
+    void hide_window() override;
 
 private:
     // SDL's video subsystem, started first and stopped last.
