@@ -18,6 +18,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "specials/ClearOfGuideArrow.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
 
@@ -129,8 +130,14 @@ void keep_guide_clear(Engine& e, const StandHud& hud) {
     GameObject* bubble = holder ? holder->childObject.get() : nullptr;
     KeepOnScreen* keep = bubble ? bubble->get<KeepOnScreen>() : nullptr;
     if (!keep) return;
-    if (GameObject* sign = e.find("Stand/StartingText"))
+    if (GameObject* sign = e.find("Stand/StartingText")) {
         keep->keepouts.push_back({sign, {0, 0}, L::kWelcomeSignSize * 0.5f, {}});
+        // Nor does the arrow: the sign slides aside from under it, between the special items.
+        auto& aside = sign->add<ClearOfGuideArrow>();
+        aside.arrow = holder->downArrowObject;
+        aside.half = L::kWelcomeSignSize * 0.5f;
+        aside.maxX = L::kHandcuffPos.x * -1 - L::kHandcuffSize.x / 2 - aside.half.x - 0.1f;
+    }
     // A waiting customer from the counter ledge to the top of its board.
     const float bodyBottom = -L::kCustomerSize.y / 2;
     const float boardTop = L::kBoardOffset.y + L::kBoardSize.y / 2;

@@ -13,6 +13,7 @@
 #include "kitchen/MakeTikki.h"
 #include "kitchen/US_Manager.h"
 #include "platform/sprite_renderer.h"
+#include "specials/KeepOnScreen.h"
 
 namespace sk {
 namespace {
@@ -63,6 +64,23 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     seconds(taught.customerWaitingTime + 5);
     EXPECT_TRUE(taught.orderPlaced) << "it waits";
     EXPECT_FLOAT_EQ(taught.patience_left(), 1) << "with a full bar";
+    // The bubble hides neither the customer to serve nor the welcome sign, and the sign has slid
+    // out from under the arrow.
+    {
+        const auto box = [](const GameObject& o, Vec2 half, Vec2 offset = {0, 0}) {
+            const Vec3 c = o.position();
+            return Rect{c.x + offset.x - half.x, c.y + offset.y - half.y, c.x + offset.x + half.x,
+                        c.y + offset.y + half.y};
+        };
+        GameObject& bubble = *ui->tutorialPanelBg->childObject;
+        const Rect said = box(bubble, bubble.get<KeepOnScreen>()->halfSize);
+        const Rect sign = box(object("Stand/StartingText"), {2.45f, 0.46f});
+        const Rect person = box(taught.game_object(), {1.1f, 1.3f});
+        const Rect arrow = box(*ui->tutorialPanelBg->downArrowObject, {0.3f, 0.4f}, {0, 0.4f});
+        EXPECT_FALSE(said.overlaps(sign));
+        EXPECT_FALSE(said.overlaps(person));
+        EXPECT_FALSE(arrow.overlaps(sign));
+    }
     const float clock = CustomerHandler::_instance->gameTimer;
     tap_world(stand().hotdogOnPlates[0]->game_object());
     tap_world(stand().firstCustomer->game_object());
