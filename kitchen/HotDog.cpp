@@ -84,7 +84,10 @@ void HotDog::on_disable() {
 Vec3 HotDog::finger_world() const { return finger_at_depth_of(*this); }
 
 void HotDog::on_touch_down() {
-    if (TutorialPanel::popupPanelActive && !bun_stand_tutorial_over() && !tutorialOn) return;
+    if (TutorialPanel::popupPanelActive && !bun_stand_tutorial_over() && !tutorialOn) {
+        refuse_touch(game_object());  // the guide waits for another touch
+        return;
+    }
     US_Manager* us = US_Manager::_instance.get();
     if (!us) return;
     us->clickedHotDogDestinationFunction = this;

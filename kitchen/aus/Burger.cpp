@@ -93,7 +93,10 @@ void Burger::on_disable() {
 void Burger::on_touch_down() {
     Australia_Manager* aus = Australia_Manager::_instance.get();
     if (orderBurger || !aus) return;
-    if (TutorialPanel::popupPanelActive && !Australia_Manager::tutorialEnd && !tutorialOn) return;
+    if (TutorialPanel::popupPanelActive && !Australia_Manager::tutorialEnd && !tutorialOn) {
+        refuse_touch(game_object());  // the guide waits for another touch
+        return;
+    }
     aus->clickedHotDogDestinationFunction = this;
     canMove = true;
     myTouchPos = finger_at_depth_of(*this);

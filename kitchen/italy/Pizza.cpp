@@ -156,7 +156,10 @@ void Pizza::on_touch_down() {
         return;
     }
     if (TutorialPanel::popupPanelActive && Italy_Manager::tutorialEnd) return;
-    if (vegetable && cheese) return;
+    if (vegetable && cheese) {
+        refuse_touch(game_object());  // a finished pizza the guide does not want touched yet
+        return;
+    }
     // The touch is where a selected topping goes; a base takes one topping and the cheese once.
     const bool takes = ((italy->clickedVeg || italy->clickedNonVeg) && !vegetable) || (italy->clickedCheese && !cheese);
     if (takes && italy->clickedItemDestinationFunction) {
