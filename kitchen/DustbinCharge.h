@@ -15,9 +15,9 @@ class WorldText;
 class DustbinCharge final : public Component {
 public:
     Ref<WorldText> label;
-    float riseSpeed = 0.35f;   // world units a second, while a taken amount shows
+    float riseSpeed = 0.35f;    // world units a second, while a taken amount shows
     float takenSeconds = 1.0f;  // how long a taken amount shows
-    Vec3 home;                 // where the words rest (set by the scene)
+    Vec3 home;                  // where the words rest (set by the scene)
 
     // An item with this price is held over the bin.
     void Preview(std::int32_t price, std::int32_t dayCoins);
@@ -34,8 +34,8 @@ private:
     void Hide();
 
     bool previewing_ = false;
-    float takenLeft_ = 0;      // seconds the taken amount still shows
-    std::int32_t said_ = -1;   // the amount the label says
+    float takenLeft_ = 0;     // seconds the taken amount still shows
+    std::int32_t said_ = -1;  // the amount the label says
 };
 
 }  // namespace sk

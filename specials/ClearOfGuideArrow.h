@@ -10,12 +10,12 @@ namespace sk {
 
 class ClearOfGuideArrow final : public Component {
 public:
-    Ref<GameObject> arrow;     // the guide's down arrow; its origin is the arrow's tip
-    Vec2 half;                 // half the sign's size
+    Ref<GameObject> arrow;                              // the guide's down arrow; its origin is the arrow's tip
+    Vec2 half;                                          // half the sign's size
     Vec2 arrowOffset{0, 0.35f}, arrowHalf{0.4f, 0.5f};  // the arrow's box around its tip
-    float maxX = 4;            // the sign's centre stays within this of the middle
-    float gap = 0.15f;         // between the arrow and the moved sign
-    float speed = 14;          // world units a second
+    float maxX = 4;                                     // the sign's centre stays within this of the middle
+    float gap = 0.15f;                                  // between the arrow and the moved sign
+    float speed = 14;                                   // world units a second
 
     void start() override;
     void update() override;

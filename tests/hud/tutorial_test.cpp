@@ -284,8 +284,10 @@ TEST_F(Tutorial, ATouchThatCannotActShakesAndSaysSo) {
         const char* what;
         GameObject* touched;
     };
-    for (const Case c : {Case{"a sausage not done yet", &sausage}, Case{"the bun box the guide is done with", &object("Stand/BunBox")},
-                         Case{"the guide's own bubble", &bubble}}) {
+    const Case cases[] = {{"a sausage not done yet", &sausage},
+                          {"the bun box the guide is done with", &object("Stand/BunBox")},
+                          {"the guide's own bubble", &bubble}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int buns = stand().platesFilledCount;
         ASSERT_FALSE(refused(*c.touched));

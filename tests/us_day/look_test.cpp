@@ -127,7 +127,8 @@ TEST_F(UsLook, AnOrderBoardTakesTheSizeOfWhatItShows) {
         std::vector<Orders> order;
         bool narrow;
     };
-    for (const Case& k : {Case{{Orders::COKE}, true}, Case{{Orders::HOTDOG}, true}, Case{{Orders::COKE, Orders::HOTDOG}, false}}) {
+    const Case cases[] = {{{Orders::COKE}, true}, {{Orders::HOTDOG}, true}, {{Orders::COKE, Orders::HOTDOG}, false}};
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.order.size());
         c.plateOfEatableOrder->set_active(false);
         c.drinkingOrder->set_active(false);
