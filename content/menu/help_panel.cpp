@@ -2,6 +2,9 @@
 #include <string>
 
 #include "content/menu/equipment_items.h"
+#include "content/stand/item_kit.h"
+#include "kitchen/ItemFeel.h"
+#include "platform/audio_source.h"
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
 #include "fx/effects/AnimationPlayer.h"
@@ -36,6 +39,12 @@ void build_help_panel(Engine& e, GameObject& root, GameObject& help_button, Game
              TextAlign::Left);
 
     GameObject& demo = make_element(e, "Demo", body, {390, 20}, {440, 560});
+    // A touch on the demonstration buys nothing, and says so as any touch that cannot act does.
+    stand_items::add_feel(demo, false).pickedSound.reset();
+    Ref<GameObject> shaken = &demo;
+    demo.add<Button>().add_click([shaken] {
+        if (shaken) refuse_touch(*shaken);
+    });
     // A demonstration, plainly marked: a stamp on it, a line under it, and the grill's real price.
     text(e, "DemoTitle", demo, {0, 230}, {420, 70}, "演示：升级设备", 52, kRed);
     GameObject& image1 = make_element(e, "Image1", demo, {0, 50}, {360, 300});
