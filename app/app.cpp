@@ -230,6 +230,8 @@ int app_main(int argc, char** argv) {
         if (rc == 0) rc = 1;
     }
     if (!o.headless) player_settings.RememberWindow();
+    // The player asked to quit: the window goes at once; saving and taking the rest down follow.
+    engine.backend().hide_window();
     engine.store().checkpoint();
     // A run that leaves progress behind unsaved has failed, even when everything else went well.
     if (engine.store().unsaved()) {

@@ -204,7 +204,9 @@ void UIManager::OnGameOver() {
         if (stars[i] && static_cast<std::int32_t>(i) < earned) stars[i]->game_object().set_active(true);
     if (expert_earned()) StoreExpertStar();
     AddToStoredCoins(totalCoins);
-    if (totalScore) totalScore->set_text(fmt::format("总共获得: {}金币", totalCoins));
+    // The day's earnings are the panel's big figure; the line under the bar says, on a lost day,
+    // what was missing for the next level (beside its grey button).
+    if (totalScore) totalScore->set_text(totalCoins < goal ? fmt::format("还差 {} 金币", goal - totalCoins) : "");
     start_task("EarningsSlider", EarningsSlider());
 }
 

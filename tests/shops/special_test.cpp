@@ -216,15 +216,14 @@ TEST_F(Special, InADayTheShopStaysUnderTheGoldPanelAndTheDayStaysStopped) {
     press("HUD/InsufficinetGold/Panel/Yes");
     frames(1);
     EXPECT_TRUE(shown("HUD/GoldPanel"));
-    EXPECT_TRUE(shown("HUD/SpecialPanel")) << "inside a day nothing is remembered: the shop stays";
+    EXPECT_TRUE(shown("HUD/SpecialPanel")) << "inside a day the shop stays under the gold panel";
     EXPECT_EQ(time_scale(), 0);
+    // Closing the gold panel comes back to that shop, with no hub stacked over it.
     press("HUD/GoldPanel/Panel/CloseButton");
     frames(1);
-    EXPECT_TRUE(shown("HUD/UpgradePanel"));
-    EXPECT_EQ(time_scale(), 0);
-    press("HUD/UpgradePanel/Panel/CloseButton");
-    frames(1);
-    EXPECT_EQ(time_scale(), 0) << "the shop beneath still stops the day";
+    EXPECT_EQ(find("HUD/UpgradePanel"), nullptr);
+    EXPECT_TRUE(shown("HUD/SpecialPanel"));
+    EXPECT_EQ(time_scale(), 0) << "the shop still stops the day";
     press("HUD/SpecialPanel/Panel/CloseButton");
     press("HUD/UpgradePanel/Panel/CloseButton");
     frames(1);
