@@ -90,38 +90,24 @@ private:
     std::string buffer_;
 };
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
-    : renderer_(renderer), fonts_(16, SIZE_MAX), cache_(limits.max_textures, limits.max_bytes), sizes_(256, SIZE_MAX) {
+namespace {
+
+FontFaces label_faces() {
     const auto [regular, bold] = find_label_fonts();
-    regular_ = FontFace{regular.path, regular.index, false};
     if (!bold.path.empty() && bold.is_bold) {
-        bold_ = FontFace{bold.path, bold.index, false};
-    } else {
-        bold_ = FontFace{regular.path, regular.index, true};
+        return FontFaces({regular.path, regular.index, false}, {bold.path, bold.index, false});
     }
+    return FontFaces({regular.path, regular.index, false}, {regular.path, regular.index, true});
 }
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
+    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_(256, SIZE_MAX) {}
 
 TextRenderer::~TextRenderer() = default;
 
-TTF_Font* TextRenderer::font(int px, bool bold) {
-    const std::uint32_t key = (static_cast<std::uint32_t>(px) << 1) | (bold ? 1u : 0u);
-    if (FontPtr* hit = fonts_.find(key)) return hit->get();
-    FontFace& face = bold ? bold_ : regular_;
-    if (face.path.empty()) return nullptr;
-    FontPtr opened(TTF_OpenFontIndex(face.path.c_str(), px, face.index));
-    if (!opened) {
-        spdlog::error("label font {} could not be opened: {}", face.path, TTF_GetError());
-        const bool was_fallback = bold && face.embolden;
-        face.path.clear();  // do not retry it every frame
-        if (bold && !was_fallback && !regular_.path.empty()) {
-            bold_ = FontFace{regular_.path, regular_.index, true};
-            return font(px, true);
-        }
-        return nullptr;
-    }
-    if (face.embolden) TTF_SetFontStyle(opened.get(), TTF_STYLE_BOLD);
-    return fonts_.insert(key, std::move(opened), 0).get();
-}
+TTF_Font* TextRenderer::font(int px, bool bold) { return faces_.get(px, bold); }
 
 TextLayout TextRenderer::layout(const std::string& text, int font_px, float box_px, Rgba base, TextAlign align) {
     TTF_Font* regular = font(font_px, false);
