@@ -278,7 +278,7 @@ void Engine::switch_scene() {
 }
 
 ClipId Engine::clip(std::string_view name) const {
-    const auto it = clips_.find(std::string(name));
+    const auto it = clips_.find(name);
     return it == clips_.end() ? -1 : it->second;
 }
 

@@ -201,7 +201,11 @@ private:
     std::string scene_name_;
     int pending_scene_ = -1;
 
-    std::unordered_map<std::string, ClipId> clips_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, ClipId, NameHash, std::equal_to<>> clips_;  // found by view, no copy
     std::vector<PlatformEvent> events_;
     std::vector<HostCallback> host_inbox_;
     DrawList draw_list_;

@@ -76,10 +76,11 @@ class TextRenderer::FontMeasurer : public TextMeasurer {
 public:
     FontMeasurer(TextRenderer& owner, int px, TTF_Font* regular) : owner_(owner), px_(px), regular_(regular) {}
     float width(std::string_view utf8, bool bold) override {
-        buffer_.assign(utf8);  // SDL_ttf wants a terminated string
+        std::string& buffer = owner_.measured_;
+        buffer.assign(utf8.data(), utf8.size());  // SDL_ttf wants a terminated string
         TTF_Font* face = bold ? owner_.font(px_, true) : regular_;
         int w = 0, h = 0;
-        if (buffer_.empty() || face == nullptr || TTF_SizeUTF8(face, buffer_.c_str(), &w, &h) != 0) return 0;
+        if (buffer.empty() || face == nullptr || TTF_SizeUTF8(face, buffer.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
 
@@ -87,8 +88,29 @@ private:
     TextRenderer& owner_;
     int px_;
     TTF_Font* regular_;
-    std::string buffer_;
 };
+
+namespace {
+
+// Text without markup or line breaks: one run in the label's own look.
+bool is_plain(std::string_view text) { return text.find_first_of("<\n\r\\") == std::string_view::npos; }
+
+// The text without the spaces it ends with, which a line never counts.
+std::string_view without_trailing_spaces(std::string_view t) {
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    while (!t.empty()) {
+        if (t.back() == ' ' || t.back() == '\t') {
+            t.remove_suffix(1);
+        } else if (t.ends_with(kIdeographicSpace)) {
+            t.remove_suffix(kIdeographicSpace.size());
+        } else {
+            break;
+        }
+    }
+    return t;
+}
+
+}  // namespace
 
 namespace {
 
@@ -103,7 +125,7 @@ FontFaces label_faces() {
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
-    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_(256, SIZE_MAX) {}
+    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_() { measured_.reserve(MeasureCache::kTextRoom); }
 
 TextRenderer::~TextRenderer() = default;
 
@@ -124,10 +146,23 @@ void TextRenderer::measure(const std::string& text, float font_px, float box_w, 
     const float box = std::isfinite(box_w) && box_w > 0 ? box_w / scale : 0.0f;
     const std::uint64_t key =
         mix(mix(std::hash<std::string>{}(text), static_cast<std::uint64_t>(px)), std::hash<float>{}(box));
-    const Measured* known = sizes_.find(key);
-    if (known == nullptr || known->text != text || known->font_px != px || known->box != box) {
-        const TextLayout laid = layout(text, px, box, Rgba{}, TextAlign::Left);
-        known = &sizes_.insert(key, Measured{text, px, box, laid.width, laid.height}, 0);
+    const MeasureCache::Entry* known = sizes_.find(key, text, px, box);
+    if (known == nullptr) {
+        float w = 0, h = 0;
+        if (box == 0 && !text.empty() && is_plain(text)) {
+            // A single line of one run, as the layout would find it, without parsing or laying out.
+            if (TTF_Font* regular = font(px, false)) {
+                FontMeasurer measurer(*this, px, regular);
+                const std::string_view shown = without_trailing_spaces(text);
+                w = shown.empty() ? 0 : measurer.width(shown, false);
+                h = static_cast<float>(TTF_FontLineSkip(regular));
+            }
+        } else {
+            const TextLayout laid = layout(text, px, box, Rgba{}, TextAlign::Left);
+            w = laid.width;
+            h = laid.height;
+        }
+        known = &sizes_.insert(key, text, px, box, w, h);
     }
     out_w = known->width * scale;
     out_h = known->height * scale;

@@ -12,6 +12,7 @@
 #include "platform/gfx/draw_list.h"
 #include "platform/gfx/font_faces.h"
 #include "platform/gfx/lru_cache.h"
+#include "platform/gfx/measure_cache.h"
 #include "platform/gfx/sdl_handles.h"
 #include "platform/gfx/text_layout.h"
 
@@ -51,12 +52,6 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
     };
-    struct Measured {
-        std::string text;
-        int font_px = 0;
-        float box = 0;
-        float width = 0, height = 0;
-    };
     class FontMeasurer;
 
     TTF_Font* font(int px, bool bold);
@@ -66,7 +61,8 @@ private:
     SDL_Renderer* renderer_;
     FontFaces faces_;
     LruCache<std::uint64_t, Rendered> cache_;
-    LruCache<std::uint64_t, Measured> sizes_;  // labels that fit their text ask every frame
+    MeasureCache sizes_;
+    std::string measured_;  // a piece of text, terminated for SDL_ttf, reused
 };
 
 }  // namespace sk
