@@ -201,12 +201,13 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     const std::string assets = sk::default_asset_dir();
     const sk::DrawList& list = game.engine->build_draw_list();
     // What only our frame does: the bare loop copies each picture plainly.
-    int texts = 0, boxes = 0, turned = 0, tinted = 0, filled = 0;
+    int texts = 0, boxes = 0, turned = 0, mirrored = 0, tinted = 0, filled = 0;
     for (const sk::DrawCmd& c : list.cmds) {
         texts += c.kind == sk::DrawCmd::Kind::Text ? 1 : 0;
         boxes += c.kind == sk::DrawCmd::Kind::Rect ? 1 : 0;
         if (c.kind != sk::DrawCmd::Kind::Picture) continue;
-        turned += c.rotation != 0 || c.flip_x || c.flip_y ? 1 : 0;
+        turned += c.rotation != 0 ? 1 : 0;
+        mirrored += c.rotation == 0 && (c.flip_x || c.flip_y) ? 1 : 0;
         tinted += c.color.r < 1 || c.color.g < 1 || c.color.b < 1 || c.color.a < 1 ? 1 : 0;
         filled += c.fill != sk::FillMethod::None ? 1 : 0;
     }
@@ -221,6 +222,7 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     state.counters["texts"] = texts;
     state.counters["boxes"] = boxes;
     state.counters["turned"] = turned;
+    state.counters["mirrored"] = mirrored;  // not turned
     state.counters["tinted"] = tinted;
     state.counters["filled"] = filled;
 }
