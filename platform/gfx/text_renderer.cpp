@@ -243,6 +243,10 @@ void TextRenderer::draw(const DrawCmd& cmd, float pixel_scale) {
     const SDL_FRect dst{left, cmd.cy - h * 0.5f, w, h};
     const SDL_FPoint centre{cmd.cx - dst.x, cmd.cy - dst.y};
     SDL_SetTextureAlphaMod(entry->texture.get(), to_byte(cmd.color.a));
+    if (cmd.rotation == 0) {  // a software renderer turns through scratch surfaces even by nothing
+        SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
+        return;
+    }
     SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -static_cast<double>(cmd.rotation), &centre,
                       SDL_FLIP_NONE);
 }

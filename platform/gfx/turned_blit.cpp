@@ -56,21 +56,47 @@ void blit_turned(SDL_Surface* canvas, const SDL_Surface* picture, const DrawCmd&
     if (px0 >= px1 || py0 >= py1) return;
 
     const std::uint32_t tints[4] = {tint.r, tint.g, tint.b, tint.a};
-    // Box coordinates of a canvas point: the turn undone. Along a canvas row they change by (c, s).
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // Box coordinates of a canvas point: the turn undone. Along a canvas row they change by (c, s);
+    // picture pixels follow in 16.16 fixed point.
     const float u_scale = static_cast<float>(picture->w) / cmd.w, v_scale = static_cast<float>(picture->h) / cmd.h;
+    constexpr float kOne = 65536.0f;
+    const auto fixed = [](float f) { return static_cast<std::int32_t>(std::lround(f * kOne)); };
+    const std::int32_t du = fixed((cmd.flip_x ? -c : c) * u_scale), dv = fixed((cmd.flip_y ? -s : s) * v_scale);
+    const std::int32_t u_max = picture->w - 1, v_max = picture->h - 1;
+    // The steps t (from the row's first pixel) where x0 + t * d lies in [lo, hi).
+    const auto inside = [](float x0, float d, float lo, float hi, float& t0, float& t1) {
+        if (std::abs(d) < 1e-9f) {
+            if (x0 < lo || x0 >= hi) t0 = 1, t1 = 0;
+            return;
+        }
+        float a = (lo - x0) / d, b = (hi - x0) / d;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a), t1 = std::min(t1, b);
+    };
     for (int py = py0; py < py1; ++py) {
         std::uint32_t* out = row_of(canvas, py);
         const float dy = static_cast<float>(py) + 0.5f - cmd.cy;
         const float dx0 = static_cast<float>(px0) + 0.5f - cmd.cx;
-        float x = dx0 * c - dy * s, y = dx0 * s + dy * c;
-        for (int px = px0; px < px1; ++px, x += c, y += s) {
-            if (x < lx0 || x >= lx1 || y < ly0 || y >= ly1) continue;
-            float u = (x + half_w) * u_scale, v = (y + half_h) * v_scale;
-            if (cmd.flip_x) u = static_cast<float>(picture->w) - u;
-            if (cmd.flip_y) v = static_cast<float>(picture->h) - v;
-            const int tx = std::clamp(static_cast<int>(u), 0, picture->w - 1);
-            const int ty = std::clamp(static_cast<int>(v), 0, picture->h - 1);
-            out[px] = over(row_of(picture, ty)[tx], out[px], tints);
+        const float x = dx0 * c - dy * s, y = dx0 * s + dy * c;
+        float t0 = 0, t1 = static_cast<float>(px1 - px0);
+        inside(x, c, lx0, lx1, t0, t1);
+        inside(y, s, ly0, ly1, t0, t1);
+        if (t0 >= t1) continue;
+        const int first = px0 + static_cast<int>(std::ceil(t0 - 1e-4f)), last = px0 + static_cast<int>(std::ceil(t1 - 1e-4f));
+        const float tf = static_cast<float>(first - px0);
+        float u = (x + tf * c + half_w) * u_scale, v = (y + tf * s + half_h) * v_scale;
+        if (cmd.flip_x) u = static_cast<float>(picture->w) - u;
+        if (cmd.flip_y) v = static_cast<float>(picture->h) - v;
+        std::int32_t fu = fixed(u), fv = fixed(v);
+        for (int px = first; px < last; ++px, fu += du, fv += dv) {
+            const std::int32_t tx = std::clamp(fu >> 16, 0, u_max), ty = std::clamp(fv >> 16, 0, v_max);
+            const std::uint32_t texel = row_of(picture, ty)[tx];
+            if (plain && (texel >> 24) == 0xFF) {
+                out[px] = texel;
+            } else if ((texel >> 24) != 0) {
+                out[px] = over(texel, out[px], tints);
+            }
         }
     }
 }
