@@ -57,11 +57,12 @@ SDL_FRect box_part(const DrawCmd& cmd, const ShownBox& part) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const PictureRegistry& pictures,
                                    PictureCacheLimits picture_limits, TextCacheLimits text_limits)
-    : renderer_(renderer), textures_(renderer, pictures, picture_limits), text_(renderer, text_limits) {}
+    : renderer_(renderer), textures_(renderer, pictures, picture_limits), text_(renderer, text_limits), tinted_(renderer) {}
 
 void DrawListRenderer::drop_textures() {
     textures_.clear();
     text_.clear();
+    tinted_.clear();
 }
 
 bool DrawListRenderer::covers_canvas(const DrawCmd& cmd, float pixel_scale) {
@@ -94,6 +95,7 @@ void DrawListRenderer::draw(const DrawList& list, float pixel_scale) {
             case DrawCmd::Kind::Text: text_.draw(cmd, pixel_scale); break;
         }
     }
+    tinted_.end_frame();
 }
 
 // The sampling is a texture parameter that draws already queued would see changed, so the queue
@@ -133,8 +135,15 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
         const float down = static_cast<float>(raster.height) / (cmd.h * pixel_scale);
         const auto near_size = [](float r) { return r >= 0.999f && r <= kRasterStep * 1.01f; };
         sample(raster, sharp_copies_ && near_size(across) && near_size(down) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+        SDL_Texture* baked = tinted && canvas_ != nullptr ? tinted_.get(cmd.picture, raster.pixels, tint) : nullptr;
+        if (baked != nullptr) {
+            SDL_SetTextureBlendMode(baked, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            texture = baked;  // the tint is in its pixels
+        } else {
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+        }
         const SDL_FRect dst = box_part(cmd, part);
         const bool whole = part.x0 == 0 && part.y0 == 0 && part.x1 == 1 && part.y1 == 1;
         if (whole) {

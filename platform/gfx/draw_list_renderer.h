@@ -9,6 +9,7 @@
 #include "platform/gfx/picture_registry.h"
 #include "platform/gfx/picture_textures.h"
 #include "platform/gfx/text_renderer.h"
+#include "platform/gfx/tinted_rasters.h"
 
 namespace sk {
 
@@ -35,6 +36,7 @@ public:
 
     TextRenderer& text() { return text_; }
     PictureTextures& picture_textures() { return textures_; }
+    const TintedRasters& tinted_rasters() const { return tinted_; }
     // After the device lost its textures (or memory runs low) everything is made anew.
     void drop_textures();
 
@@ -54,6 +56,7 @@ private:
     SDL_Renderer* renderer_;
     PictureTextures textures_;
     TextRenderer text_;
+    TintedRasters tinted_;  // used with a software canvas only
     bool sharp_copies_ = false;
     SDL_Surface* canvas_ = nullptr;
     std::vector<SDL_Vertex> vertices_;  // scratch, kept between frames

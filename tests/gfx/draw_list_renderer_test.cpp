@@ -194,6 +194,31 @@ TEST_F(Canvas, SharpCopiesShowTheSameAsSmoothOnesBesideTurnedOnes) {
     EXPECT_TRUE(near(at(600, 800), 0, 0, 255));
 }
 
+TEST_F(Canvas, OnTheSoftwareCanvasASteadyTintIsBakedAndLooksTheSame) {
+    drawer.draw_turned_onto(surface.get());
+    add(DrawCmd::Kind::Rect, 500, 300, 400, 200, Rgba{1, 1, 1, 1});
+    picture("test/halves", 500, 300, 400, 200).color = Rgba{0.5f, 1, 1, 0.5f};
+    DrawCmd& fading = picture("test/halves", 1300, 300, 400, 200);
+    const std::pair<int, int> points[] = {{400, 300}, {600, 300}, {1200, 300}, {1400, 300}};
+    std::vector<test::Pixel> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        fading.color = Rgba{1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame)};  // a fade
+        draw();
+        if (frame == 0)
+            for (auto [x, y] : points) first.push_back(at(x, y));
+    }
+    EXPECT_EQ(drawer.tinted_rasters().baked(), 1u) << "the steady tint only";
+    // Drawn from its baked copy, the steady one looks as it did drawn tinted.
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(near(at(points[i].first, points[i].second), first[i].r, first[i].g, first[i].b, 2)) << i;
+    EXPECT_TRUE(near(at(400, 300), 191, 128, 128, 4));  // half of (128, 0, 0) over white
+    EXPECT_TRUE(near(at(1200, 300), 153, 0, 0, 6));     // the fade at 0.6 over black
+    // Not drawn for a while, the copy is let go.
+    list.reset();
+    for (std::uint64_t f = 0; f <= TintedRasters::kForgetAfterFrames + 1; ++f) drawer.draw(list, 1.0f);
+    EXPECT_EQ(drawer.tinted_rasters().baked(), 0u);
+}
+
 TEST_F(Canvas, MissingPictureIsMagentaAndNoPictureIsATintedBox) {
     picture("test/not_there", 500, 300, 100, 100);
     add(DrawCmd::Kind::Picture, 900, 300, 100, 100, Rgba{1, 1, 0, 1});  // picture -1
