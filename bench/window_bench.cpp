@@ -141,9 +141,8 @@ StartFigures spawn_first_frame() {
     }
     std::array<char, 512> line{};
     while (std::fgets(line.data(), static_cast<int>(line.size()), from_child)) {
-        if (std::sscanf(line.data(), "first-frame %lf %lf %lf %lf %lf %lf %lf", &out.numbers_ms,
-                        &out.window_ms, &out.audio_ms, &out.engine_ms, &out.sounds_ms, &out.built_ms,
-                        &out.drawn_ms) == 7) {
+        if (std::sscanf(line.data(), "first-frame %lf %lf %lf %lf %lf %lf %lf", &out.numbers_ms, &out.window_ms,
+                        &out.audio_ms, &out.engine_ms, &out.sounds_ms, &out.built_ms, &out.drawn_ms) == 7) {
             out.spawn_to_frame_ms = ms_between(start, Clock::now());
             out.ok = true;
             break;
@@ -174,10 +173,11 @@ void measure_starts(int starts) {
     const StartFigures& median = runs[runs.size() / 2];
     std::printf("start to first frame of the menu: median %.0f ms (best %.0f, worst %.0f, %zu starts)\n",
                 median.spawn_to_frame_ms, runs.front().spawn_to_frame_ms, runs.back().spawn_to_frame_ms, runs.size());
-    std::printf("  the median start, from the child's main(): numbers %.0f ms, window %.0f ms, sound device %.0f ms, "
-                "store and engine %.0f ms, sounds %.0f ms, menu built %.0f ms, first frame drawn %.0f ms\n",
-                median.numbers_ms, median.window_ms, median.audio_ms, median.engine_ms, median.sounds_ms,
-                median.built_ms, median.drawn_ms);
+    std::printf(
+        "  the median start, from the child's main(): numbers %.0f ms, window %.0f ms, sound device %.0f ms, "
+        "store and engine %.0f ms, sounds %.0f ms, menu built %.0f ms, first frame drawn %.0f ms\n",
+        median.numbers_ms, median.window_ms, median.audio_ms, median.engine_ms, median.sounds_ms, median.built_ms,
+        median.drawn_ms);
 }
 
 // ---- a busy day in the window ----------------------------------------------------------------
@@ -242,7 +242,8 @@ DayFigures window_day(const sk::BalanceData& balance, int level, double seconds,
     while (ms_between(begin, Clock::now()) < seconds * 1000) {
         const auto t0 = Clock::now();
         bot.before_frame(engine);
-        const float dt = out.frames == 0 ? step : std::clamp(std::chrono::duration<float>(t0 - last).count(), 0.0f, 0.1f);
+        const float dt =
+            out.frames == 0 ? step : std::clamp(std::chrono::duration<float>(t0 - last).count(), 0.0f, 0.1f);
         last = t0;
         engine.step(dt);
         const auto t1 = Clock::now();
@@ -307,11 +308,12 @@ int main(int argc, char** argv) {
     for (const int level : levels) {
         try {
             const DayFigures d = window_day(balance, level, seconds, fps);
-            std::printf("level %2d (%s): %.1f fps held of %d asked, %ld of %ld frames missed, %ld late; "
-                        "frame work median %.2f ms, p99 %.2f ms [%s]\n",
-                        d.level, std::string(sk::LevelManager::country_of(d.level)).c_str(),
-                        static_cast<double>(d.frames) / d.seconds, fps, d.missed, d.frames + d.missed, d.late,
-                        d.work_p50_ms, d.work_p99_ms, d.renderer.c_str());
+            std::printf(
+                "level %2d (%s): %.1f fps held of %d asked, %ld of %ld frames missed, %ld late; "
+                "frame work median %.2f ms, p99 %.2f ms [%s]\n",
+                d.level, std::string(sk::LevelManager::country_of(d.level)).c_str(),
+                static_cast<double>(d.frames) / d.seconds, fps, d.missed, d.frames + d.missed, d.late, d.work_p50_ms,
+                d.work_p99_ms, d.renderer.c_str());
             std::fflush(stdout);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "level %d: %s\n", level, e.what());

@@ -57,7 +57,10 @@ SDL_FRect box_part(const DrawCmd& cmd, const ShownBox& part) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const PictureRegistry& pictures,
                                    PictureCacheLimits picture_limits, TextCacheLimits text_limits)
-    : renderer_(renderer), textures_(renderer, pictures, picture_limits), text_(renderer, text_limits), tinted_(renderer) {}
+    : renderer_(renderer),
+      textures_(renderer, pictures, picture_limits),
+      text_(renderer, text_limits),
+      tinted_(renderer) {}
 
 void DrawListRenderer::drop_textures() {
     textures_.clear();
@@ -134,7 +137,8 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
         const float across = static_cast<float>(raster.width) / (cmd.w * pixel_scale);
         const float down = static_cast<float>(raster.height) / (cmd.h * pixel_scale);
         const auto near_size = [](float r) { return r >= 0.999f && r <= kRasterStep * 1.01f; };
-        sample(raster, sharp_copies_ && near_size(across) && near_size(down) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        sample(raster,
+               sharp_copies_ && near_size(across) && near_size(down) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
         SDL_Texture* baked = tinted && canvas_ != nullptr ? tinted_.get(cmd.picture, raster.pixels, tint) : nullptr;
         if (baked != nullptr) {

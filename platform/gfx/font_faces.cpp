@@ -7,7 +7,9 @@
 namespace sk {
 
 FontFaces::FontFaces(FontFaceFile regular, FontFaceFile bold, std::size_t max_faces)
-    : regular_{std::move(regular), nullptr}, bold_{std::move(bold), nullptr}, max_faces_(std::max<std::size_t>(2, max_faces)) {
+    : regular_{std::move(regular), nullptr},
+      bold_{std::move(bold), nullptr},
+      max_faces_(std::max<std::size_t>(2, max_faces)) {
     faces_.reserve(max_faces_);
 }
 

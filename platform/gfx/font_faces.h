@@ -16,8 +16,8 @@
 namespace sk {
 
 struct FontFaceFile {
-    std::string path;  // empty: no font
-    int index = 0;     // face within a collection (.ttc)
+    std::string path;       // empty: no font
+    int index = 0;          // face within a collection (.ttc)
     bool embolden = false;  // drawn bold by the text engine, the file is not bold itself
 };
 

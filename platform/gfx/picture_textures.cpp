@@ -20,8 +20,8 @@ bool all_opaque(const SDL_Surface* s) {
     if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
     if (f->Amask == 0) return true;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(
-            static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
+        const auto* row =
+            static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
         const bool edge_row = y == s->h - 1;
         for (int x = 0; x < s->w; ++x) {
             const Uint32 alpha = row[x] & f->Amask;
@@ -52,7 +52,8 @@ PictureTexture PictureTextures::get(PictureId id, float pixel_w, float pixel_h) 
         return {};
     }
     SDL_QueryTexture(made.texture.get(), nullptr, nullptr, &made.width, &made.height);
-    const auto bytes = static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * (made.pixels ? 8 : 4);
+    const auto bytes =
+        static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * (made.pixels ? 8 : 4);
     return handed(cache_.insert(key, std::move(made), bytes));
 }
 

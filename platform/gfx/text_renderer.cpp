@@ -125,7 +125,9 @@ FontFaces label_faces() {
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
-    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_() { measured_.reserve(MeasureCache::kTextRoom); }
+    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_() {
+    measured_.reserve(MeasureCache::kTextRoom);
+}
 
 TextRenderer::~TextRenderer() = default;
 

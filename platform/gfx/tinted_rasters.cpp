@@ -38,7 +38,8 @@ TexturePtr TintedRasters::bake(const SDL_Surface* pixels, SDL_Color tint) const 
     for (int y = 0; y < pixels->h; ++y) {
         const auto* from = static_cast<const std::uint32_t*>(
             static_cast<const void*>(static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch));
-        auto* to = static_cast<std::uint32_t*>(static_cast<void*>(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch));
+        auto* to =
+            static_cast<std::uint32_t*>(static_cast<void*>(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch));
         for (int x = 0; x < pixels->w; ++x) {
             const std::uint32_t p = from[x];
             to[x] = (div255((p >> 24) * a) << 24) | (div255(((p >> 16) & 0xFF) * r) << 16) |

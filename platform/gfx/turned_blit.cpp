@@ -49,10 +49,13 @@ void blit_turned(SDL_Surface* canvas, const SDL_Surface* picture, const DrawCmd&
     for (const float x : {lx0, lx1})
         for (const float y : {ly0, ly1}) {
             const float sx = cmd.cx + x * c + y * s, sy = cmd.cy - x * s + y * c;
-            left = std::min(left, sx), right = std::max(right, sx), top = std::min(top, sy), bottom = std::max(bottom, sy);
+            left = std::min(left, sx), right = std::max(right, sx), top = std::min(top, sy),
+            bottom = std::max(bottom, sy);
         }
-    const int px0 = std::max(0, static_cast<int>(std::floor(left))), px1 = std::min(canvas->w, static_cast<int>(std::ceil(right)));
-    const int py0 = std::max(0, static_cast<int>(std::floor(top))), py1 = std::min(canvas->h, static_cast<int>(std::ceil(bottom)));
+    const int px0 = std::max(0, static_cast<int>(std::floor(left))),
+              px1 = std::min(canvas->w, static_cast<int>(std::ceil(right)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(top))),
+              py1 = std::min(canvas->h, static_cast<int>(std::ceil(bottom)));
     if (px0 >= px1 || py0 >= py1) return;
 
     const std::uint32_t tints[4] = {tint.r, tint.g, tint.b, tint.a};
@@ -83,7 +86,8 @@ void blit_turned(SDL_Surface* canvas, const SDL_Surface* picture, const DrawCmd&
         inside(x, c, lx0, lx1, t0, t1);
         inside(y, s, ly0, ly1, t0, t1);
         if (t0 >= t1) continue;
-        const int first = px0 + static_cast<int>(std::ceil(t0 - 1e-4f)), last = px0 + static_cast<int>(std::ceil(t1 - 1e-4f));
+        const int first = px0 + static_cast<int>(std::ceil(t0 - 1e-4f)),
+                  last = px0 + static_cast<int>(std::ceil(t1 - 1e-4f));
         const float tf = static_cast<float>(first - px0);
         float u = (x + tf * c + half_w) * u_scale, v = (y + tf * s + half_h) * v_scale;
         if (cmd.flip_x) u = static_cast<float>(picture->w) - u;

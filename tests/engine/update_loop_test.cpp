@@ -72,7 +72,7 @@ TEST_F(UpdateLoop, ShownComponentsRunInAttachOrderAndHiddenOnesNever) {
     engine->create("E").add<Quiet>();
     engine->create("F").add<InheritedTicker>(log, "F");
     a.game_object().add<Ticker>(log, "A2");  // attached last, so it runs last
-    frames(1);  // the first frame starts them all
+    frames(1);                               // the first frame starts them all
 
     EXPECT_EQ(frame(), (Names{"A", "B", "F", "A2"}));
     parent.set_active(false);
@@ -110,22 +110,26 @@ const MidLoopCase kMidLoop[] = {
          c.game_object().set_active(false);
          a.act = [&c] { c.game_object().set_active(true); };
      },
-     {"A", "B", "C"}, {"A", "B", "C"}},
+     {"A", "B", "C"},
+     {"A", "B", "C"}},
     {"ShownBehindWaitsForTheNextFrame",
      [](Engine&, Ticker& a, Ticker&, Ticker& c, auto&) {
          a.game_object().set_active(false);
          c.act = [&a] { a.game_object().set_active(true); };
      },
-     {"B", "C"}, {"A", "B", "C"}},
+     {"B", "C"},
+     {"A", "B", "C"}},
     {"HiddenAheadIsSkipped",
      [](Engine&, Ticker& a, Ticker&, Ticker& c, auto&) { a.act = [&c] { c.game_object().set_active(false); }; },
-     {"A", "B"}, {"A", "B"}},
+     {"A", "B"},
+     {"A", "B"}},
     {"HiddenAndShownAgainAfterItRanRunsOnce",
      [](Engine&, Ticker& a, Ticker&, Ticker& c, auto&) {
          a.act = [&a] { a.set_enabled(false); };
          c.act = [&a] { a.set_enabled(true); };
      },
-     {"A", "B", "C"}, {"A", "B", "C"}},
+     {"A", "B", "C"},
+     {"A", "B", "C"}},
     {"HiddenAndShownAgainAheadRunsInItsPlace",
      [](Engine&, Ticker& a, Ticker&, Ticker& c, auto&) {
          a.act = [&c] {
@@ -133,15 +137,18 @@ const MidLoopCase kMidLoop[] = {
              c.game_object().set_active(true);
          };
      },
-     {"A", "B", "C"}, {"A", "B", "C"}},
+     {"A", "B", "C"},
+     {"A", "B", "C"}},
     {"DestroyedAheadStillRunsUntilTheFramesEnd",
      [](Engine& e, Ticker& a, Ticker&, Ticker& c, auto&) { a.act = [&e, &c] { e.destroy(c.game_object()); }; },
-     {"A", "B", "C"}, {"A", "B"}},
+     {"A", "B", "C"},
+     {"A", "B"}},
     {"CreatedInTheLoopStartsInTheNextFrame",
      [](Engine& e, Ticker& a, Ticker&, Ticker&, auto& log) {
          a.act = [&e, &log] { e.create("N", e.find("A")).add<Ticker>(log, "N"); };
      },
-     {"A", "B", "C"}, {"A", "B", "C", "N"}},
+     {"A", "B", "C"},
+     {"A", "B", "C", "N"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MidLoopTable, ::testing::ValuesIn(kMidLoop),

@@ -165,7 +165,7 @@ TEST_F(Canvas, ABackdropOverTheWholeCanvasHidesItAndTheCanvasReturnsWithoutIt) {
 TEST_F(Canvas, PicturesReachingInFromOffTheCanvasStillDraw) {
     picture("test/halves", -150, 300, 400, 200);  // only its right end, the blue one, is in
     add(DrawCmd::Kind::Rect, 1960, 540, 40, 400, Rgba{1, 1, 1, 1}).rotation = 45;  // turned in from the right
-    picture("test/halves", 2300, 300, 400, 200);  // wholly off the canvas
+    picture("test/halves", 2300, 300, 400, 200);                                   // wholly off the canvas
     draw();
     EXPECT_TRUE(near(at(20, 300), 0, 0, 255));
     EXPECT_TRUE(near(at(1861, 441), 255, 255, 255));
@@ -188,7 +188,8 @@ TEST_F(Canvas, SharpCopiesShowTheSameAsSmoothOnesBesideTurnedOnes) {
     scene();
     for (std::size_t i = 0; i < std::size(points); ++i) {
         const test::Pixel p = smooth[i];
-        EXPECT_TRUE(near(at(points[i].first, points[i].second), p.r, p.g, p.b)) << points[i].first << "," << points[i].second;
+        EXPECT_TRUE(near(at(points[i].first, points[i].second), p.r, p.g, p.b))
+            << points[i].first << "," << points[i].second;
     }
     EXPECT_TRUE(near(at(1300, 400), 255, 0, 0));
     EXPECT_TRUE(near(at(600, 800), 0, 0, 255));
