@@ -11,8 +11,8 @@
 
 #include "app/balance_workers.h"
 #include "app/options.h"
+#include "app/shared_state.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "platform/engine.h"
 
 namespace sk {

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "app/balance_day.h"
+#include "app/shared_state.h"
 #include "bench/bench_allocations.h"
 #include "bench/bench_bare_sdl.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
 

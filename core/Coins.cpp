@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/CustomerHandler.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/sprite_renderer.h"

@@ -9,7 +9,7 @@
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"

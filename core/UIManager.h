@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TimeStop.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/TimeStop.h"
 #include "platform/component.h"
 #include "platform/ref.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

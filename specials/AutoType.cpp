@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/LevelManager.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/text_language.h"
 #include "platform/ui.h"

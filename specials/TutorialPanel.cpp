@@ -5,8 +5,8 @@
 
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"

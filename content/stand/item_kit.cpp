@@ -2,7 +2,7 @@
 
 #include "content/canvas.h"
 #include "content/stand/layout.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"

@@ -4,7 +4,7 @@
 
 #include "app/balance_day.h"
 #include "app/bot_player.h"
-#include "core/SharedState.h"
+#include "app/shared_state.h"
 #include "platform/engine.h"
 
 namespace sk::test {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/balance_day.h"
-#include "core/SharedState.h"
+#include "app/shared_state.h"
 #include "platform/engine.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/balance_day.h"
+#include "app/shared_state.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/US_Manager.h"

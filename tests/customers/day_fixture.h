@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/shared_state.h"
 #include "content/canvas.h"
 #include "content/stand/customers.h"
 #include "content/us/stand.h"
@@ -16,7 +17,6 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/Thief.h"
 #include "core/UIManager.h"
 #include "kitchen/HotDog.h"

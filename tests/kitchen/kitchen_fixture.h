@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "content/canvas.h"
 #include "content/stand/customers.h"
 #include "content/us/layout.h"
 #include "content/us/stand.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/Availability.h"

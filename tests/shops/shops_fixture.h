@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/object_target.h"
+#include "app/shared_state.h"
 #include "content/register_content.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"

@@ -1,10 +1,10 @@
 // The special-items shop: the one-time items bought with exactly their price and then owned, the
 // used-up items, the tutorial keys, the help texts, and running short in the menu and in a day.
+#include "core/TimeStop.h"
 #include "kitchen/ObjectMotion.h"
 #include "menu/MenuManager.h"
 #include "menu/SpecialPanel.h"
 #include "shops_fixture.h"
-#include "specials/TimeStop.h"
 
 namespace sk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 
 #include "kitchen/US_Manager.h"
 #include "kitchen/aus/Australia_Manager.h"

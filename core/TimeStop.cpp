@@ -1,4 +1,4 @@
-#include "specials/TimeStop.h"
+#include "core/TimeStop.h"
 
 #include "platform/engine.h"
 
