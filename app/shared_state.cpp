@@ -11,12 +11,17 @@
 #include "core/Thief.h"
 #include "core/TimeStop.h"
 #include "core/UIManager.h"
+#include "core/progress/SpecialItemCounts.h"
 #include "fx/LevelSoundManager.h"
 #include "fx/SceneMusic.h"
 #include "fx/SoundManager.h"
 #include "host/AdMander.h"
 #include "host/PlatformButtons.h"
 #include "kitchen/HotDog.h"
+#include "kitchen/US_Manager.h"
+#include "kitchen/aus/Australia_Manager.h"
+#include "kitchen/china/China_Manager.h"
+#include "kitchen/italy/Italy_Manager.h"
 #include "menu/AllScence.h"
 #include "menu/DecorationPanel.h"
 #include "menu/EquimentShowInfo.h"
@@ -46,9 +51,14 @@ void reset_shared_state() {
     Coins::reset_shared();
     Thief::reset_shared();
     AchievementChild::reset_shared();
-    reset_stands_shared();
+    Stand::reset_shared();
+    US_Manager::reset_shared();
+    China_Manager::reset_shared();
+    Italy_Manager::reset_shared();
+    Australia_Manager::reset_shared();
     HotDog::reset_shared();
     MenuManager::reset_shared();
+    SpecialItemCounts::reset_shared();
     Loader::reset_shared();
     AllScence::reset_shared();
     ForExit::reset_shared();

@@ -10,7 +10,6 @@
 #include "core/UIManager.h"
 #include "core/progress/Currency.h"
 #include "fx/LevelSoundManager.h"
-#include "menu/MenuManager.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"

@@ -1,10 +1,10 @@
 #include "core/Stand.h"
 
-#include "kitchen/US_Manager.h"
-#include "kitchen/aus/Australia_Manager.h"
-#include "kitchen/china/China_Manager.h"
-#include "kitchen/italy/Italy_Manager.h"
-#include "menu/MenuManager.h"
+#include <cstdlib>
+
+#include <spdlog/spdlog.h>
+
+#include "core/progress/SpecialItemCounts.h"
 #include "platform/engine.h"
 
 namespace sk {
@@ -21,8 +21,8 @@ void Stand::ShowOwnedSpecials() {
     show(Radio, store.has_key("Radio"));
     show(whistle, store.has_key("Whistle"));
     show(Bell, store.has_key("Bell"));
-    show(handcuff, MenuManager::handcuffNo > 0);
-    if (GameObject* cake = cupcake_object(); cake && MenuManager::cupcakeNo > 0) cake->set_active(true);
+    show(handcuff, SpecialItemCounts::handcuffNo > 0);
+    if (GameObject* cake = cupcake_object(); cake && SpecialItemCounts::cupcakeNo > 0) cake->set_active(true);
 }
 
 void Stand::on_destroy() {
@@ -34,25 +34,25 @@ bool current_stand_tutorial_end() {
     return stand && stand->tutorial_end();
 }
 
-// The one place that lists the countries: each stand's guided-start flag outlives its scene.
+bool Stand::list_guided_start_flag(bool& flag) {
+    if (guidedStartFlagCount_ == guidedStartFlags_.size()) {
+        // Runs before main(): a stand more than the list holds is a build mistake.
+        spdlog::critical("stand: more than {} stands list a guided-start flag", guidedStartFlags_.size());
+        std::abort();
+    }
+    guidedStartFlags_[guidedStartFlagCount_++] = &flag;
+    return true;
+}
+
+// Each stand's guided-start flag outlives its scene.
 bool any_stand_tutorial_end() {
-    return US_Manager::tutorialEnd || China_Manager::tutorialEnd || Italy_Manager::tutorialEnd ||
-           Australia_Manager::tutorialEnd;
+    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i)
+        if (*Stand::guidedStartFlags_[i]) return true;
+    return false;
 }
 
 void clear_stand_tutorial_ends() {
-    US_Manager::tutorialEnd = false;
-    China_Manager::tutorialEnd = false;
-    Italy_Manager::tutorialEnd = false;
-    Australia_Manager::tutorialEnd = false;
-}
-
-void reset_stands_shared() {
-    Stand::noOfPerfects = 0;
-    US_Manager::reset_shared();
-    China_Manager::reset_shared();
-    Italy_Manager::reset_shared();
-    Australia_Manager::reset_shared();
+    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i) *Stand::guidedStartFlags_[i] = false;
 }
 
 }  // namespace sk

@@ -21,6 +21,9 @@ namespace sk {
 
 namespace {
 
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Australia_Manager::tutorialEnd);
+
 constexpr Rgba kOpaque{1, 1, 1, 1};
 constexpr int kMaxEquipmentLevel = 2;
 

@@ -18,6 +18,9 @@ namespace sk {
 
 namespace {
 
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(China_Manager::tutorialEnd);
+
 constexpr Rgba kOpaque{1, 1, 1, 1};
 constexpr int kMaxEquipmentLevel = 2;
 constexpr int kFirstSoupLevel = 13;

@@ -18,6 +18,9 @@ namespace sk {
 
 namespace {
 
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Italy_Manager::tutorialEnd);
+
 constexpr Rgba kOpaque{1, 1, 1, 1};
 constexpr Rgba kFaded{1, 1, 1, 0.5f};
 constexpr int kMaxEquipmentLevel = 2;
