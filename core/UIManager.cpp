@@ -26,8 +26,6 @@
 #include "platform/particles.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
-#include "specials/AutoType.h"
-#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -98,16 +96,14 @@ void UIManager::update() {
 }
 
 Task UIManager::ShowTarget() {
-    TutorialPanel::popupPanelActive = true;
+    GuidePopup::popupPanelActive = true;
     RectTransform* rect = gameStartImage ? gameStartImage->game_object().get<RectTransform>() : nullptr;
     while (rect && rect->size.x < kBannerFullWidth) {
         rect->size.x += kBannerStep;
         co_await next_frame();
     }
-    if (targetText) {
-        if (gameStartImage) targetText->imageToDeactivate = &gameStartImage->game_object();
-        targetText->start_task("TypeText", targetText->TypeText());
-    }
+    if (TypedBanner* typer = targetText.seam())
+        typer->StartTyping(gameStartImage ? &gameStartImage->game_object() : nullptr);
 }
 
 // ---- Coins during the day ------------------------------------------------------------------------
@@ -131,7 +127,7 @@ Task UIManager::IncrementCoins() {
     }
     if (totalCoins > target() && !once && goalMet) {
         goalMet->set_active(true);
-        if (auto* typer = goalMet->get<AutoType>()) typer->start_task("TypeText", typer->TypeText());
+        if (auto* typer = goalMet->get<TypedBanner>()) typer->StartTyping(nullptr);
         once = true;
     }
 }

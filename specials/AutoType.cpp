@@ -41,6 +41,11 @@ void AutoType::start() {
         if (store.get_int(key, 0) == 1) ++noOfExtraPopup;
 }
 
+void AutoType::StartTyping(GameObject* hideWhenDone) {
+    if (hideWhenDone) imageToDeactivate = hideWhenDone;
+    start_task("TypeText", TypeText());
+}
+
 Task AutoType::TypeText() {
     if (!isGoalAchieved)
         TutorialPanel::popupPanelActive = true;
