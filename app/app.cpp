@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "app/automation.h"
-#include "app/balance_tool.h"
-#include "app/bot_player.h"
 #include "app/input_recording.h"
 #include "app/options.h"
 #include "app/run_files.h"
 #include "app/script.h"
 #include "app/shared_state.h"
+#include "bot/balance_tool.h"
+#include "bot/player.h"
 #include "content/host/bridge_install.h"
 #include "content/register_content.h"
 #include "content/store_notice.h"

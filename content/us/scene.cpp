@@ -16,7 +16,7 @@
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundsBuilder.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"

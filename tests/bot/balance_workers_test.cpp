@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "app/balance_workers.h"
+#include "bot/balance_workers.h"
 
 namespace sk::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/bot_player.h"
 #include "app/shared_state.h"
+#include "bot/player.h"
 #include "platform/engine.h"
 #include "platform/headless_services.h"
 #include "platform/physics.h"

@@ -7,9 +7,9 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "hud_fixture.h"
-#include "kitchen/HotDog.h"
 #include "kitchen/MakeTikki.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Manager.h"
 #include "platform/sprite_renderer.h"
 
 namespace sk {

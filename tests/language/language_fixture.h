@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/balance_day.h"
 #include "app/shared_state.h"
+#include "bot/balance_day.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
 #include "platform/engine.h"

@@ -17,7 +17,7 @@
 #include "fx/GameSounds.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/headless_services.h"
