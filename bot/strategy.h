@@ -1,7 +1,7 @@
 #pragma once
 // How the bot plays one stand. A strategy looks at the screen through a BotView and says what
 // the finger should do next; the BotPlayer carries it out at a person's pace. Each stand adds
-// its own strategy beside the US one and one line in bot_strategies.cpp.
+// its own strategy beside the US one and one line in bot/strategies.cpp.
 #include <memory>
 #include <optional>
 #include <string_view>
