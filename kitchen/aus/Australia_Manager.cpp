@@ -8,6 +8,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/aus/Burger.h"
@@ -19,37 +20,13 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
 // This stand's guided-start flag, listed with the other stands' at program start.
 [[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Australia_Manager::tutorialEnd);
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr int kMaxEquipmentLevel = 2;
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// The decoration level is the last character of the chosen design's name.
-std::int32_t design_digit(const std::string& path) {
-    return !path.empty() && path.back() >= '0' && path.back() <= '9' ? path.back() - '0' : 0;
-}
 
 void open_step(std::string_view message, int posNo, bool australia) {
     UIManager* hud = UIManager::_instance.get();

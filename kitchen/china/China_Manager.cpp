@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
@@ -16,38 +17,14 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
 // This stand's guided-start flag, listed with the other stands' at program start.
 [[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(China_Manager::tutorialEnd);
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr int kMaxEquipmentLevel = 2;
 constexpr int kFirstSoupLevel = 13;
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// The decoration level is the last character of the chosen design's name.
-std::int32_t level_digit(const std::string& design) {
-    return !design.empty() && design.back() >= '0' && design.back() <= '9' ? design.back() - '0' : 0;
-}
 
 void open_step(std::string_view message, int posNo) {
     UIManager* hud = UIManager::_instance.get();
@@ -125,8 +102,8 @@ void China_Manager::SetUpDecorations() {
     const std::string cover = store.get_string("China_TableCover");
     const std::string top = store.get_string("China_TableTop");
     if (UIManager* hud = UIManager::_instance.get()) {
-        hud->_tabelcover = level_digit(cover);
-        hud->_tabeltop = level_digit(top);
+        hud->_tabelcover = design_digit(cover);
+        hud->_tabeltop = design_digit(top);
     }
     // Each slot shows its own design: the cover the cover's, the top the top's.
     if (tableCover && !cover.empty()) tableCover->set_picture(cover);

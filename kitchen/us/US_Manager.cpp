@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/us/HotDog.h"
@@ -17,41 +18,13 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
 // This stand's guided-start flag, listed with the other stands' at program start.
 [[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(US_Manager::tutorialEnd);
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr Rgba kFaded{1, 1, 1, 0.5f};
-constexpr int kMaxEquipmentLevel = 2;
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::size_t i) {
-    return i < list.size() ? list[i].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// A stock that this level does not sell yet: hidden, faded and untouchable.
-void put_away(const Ref<SpriteRenderer>& stock) {
-    if (!stock) return;
-    stock->game_object().set_active(false);
-    stock->color = kFaded;
-    if (BoxCollider* box = stock->game_object().get<BoxCollider>()) box->set_enabled(false);
-}
 
 void open_step(std::string_view message, int posNo) {
     UIManager* hud = UIManager::_instance.get();
