@@ -13,6 +13,7 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/ServingItemMoves.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -26,8 +27,6 @@ namespace {
 
 using Orders = LevelManager::Orders;
 
-// A burger glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
-constexpr float kReturnStepPerFrame = 15 * 0.02f;
 constexpr std::int32_t kToppingPrice = 10;
 constexpr float kPerfectPatienceBack = 30;
 constexpr float kPatienceBack = 20;
@@ -135,8 +134,7 @@ void Burger::on_touch_down() {
 
 void Burger::on_touch_drag() {
     if (!canMove) return;
-    const Vec3 p = finger_at_depth_of(*this);
-    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
+    follow_finger(*this, myTouchPos);
 }
 
 void Burger::LandUnderFinger() {
@@ -158,8 +156,7 @@ void Burger::on_touch_up() {
         if (reachedCustomer) {
             ClickedDestination();
         } else {
-            if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
-                report_feel(game_object(), ItemEvent::Refused);
+            report_refused_drop(game_object(), myOriginalPos);
             MoveToPosition();
         }
         canMove = false;
@@ -176,13 +173,7 @@ void Burger::on_overlap(BoxCollider& other) {
         if (!c) return;
         otherObject = &o;
         customer = c;
-        if (c->holds(myType)) {
-            reachedCustomer = true;
-            wrongOrderGiven = false;
-        } else if (!reachedCustomer && c->iHaveAMultipleTypeOrder != Orders::NONE) {
-            reachedCustomer = true;
-            wrongOrderGiven = true;
-        }
+        offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (contains(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
         wrongOrderGiven = false;
         otherObject = &o;
@@ -200,14 +191,7 @@ void Burger::MoveToPosition() {
 }
 
 Task Burger::ReturnHome() {
-    float d = (myOriginalPos - game_object().position()).length();
-    while (d > 0.1f) {
-        const Vec3 here = game_object().position();
-        game_object().set_position(kReturnStepPerFrame >= d ? myOriginalPos
-                                                            : lerp(here, myOriginalPos, kReturnStepPerFrame / d));
-        d = (myOriginalPos - game_object().position()).length();
-        co_await next_frame();
-    }
+    co_await glide_towards_home(game_object(), myOriginalPos);
     if (iAmSelected) set_active(mySelection, true);
     game_object().set_position(myOriginalPos);
 }

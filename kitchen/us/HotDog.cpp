@@ -15,6 +15,7 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/ServingItemMoves.h"
 #include "kitchen/us/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -25,8 +26,6 @@ namespace sk {
 
 namespace {
 
-// A bun glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
-constexpr float kReturnStepPerFrame = 15 * 0.02f;
 constexpr std::int32_t kSaucePrice = 10;
 constexpr float kPerfectPatienceBack = 30;
 constexpr float kPatienceBack = 20;
@@ -124,8 +123,7 @@ void HotDog::on_touch_down() {
 
 void HotDog::on_touch_drag() {
     if (!canMove) return;
-    const Vec3 p = finger_world();
-    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
+    follow_finger(*this, myTouchPos);
 }
 
 void HotDog::LandUnderFinger() {
@@ -148,8 +146,7 @@ void HotDog::on_touch_up() {
             ClickedDestination();
         } else {
             // Let go somewhere that takes nothing: it goes home.
-            if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
-                report_feel(game_object(), ItemEvent::Refused);
+            report_refused_drop(game_object(), myOriginalPos);
             MoveToPosition();
         }
         canMove = false;
@@ -167,13 +164,7 @@ void HotDog::on_overlap(BoxCollider& other) {
         if (US_Manager* us = US_Manager::_instance.get())
             if (Coins* pile = coin_pile_at(*c)) us->firstCoins = pile;
         passPanel = true;
-        if (c->holds(myType)) {
-            reachedCustomer = true;
-            wrongOrderGiven = false;
-        } else if (!reachedCustomer && c->iHaveAMultipleTypeOrder != Orders::NONE) {
-            reachedCustomer = true;
-            wrongOrderGiven = true;
-        }
+        offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (contains(o.name, "dustbin") && bun_stand_tutorial_over()) {
         otherObject = &o;
         reachedCustomer = true;
@@ -190,14 +181,7 @@ void HotDog::MoveToPosition() {
 }
 
 Task HotDog::ReturnHome() {
-    float d = (myOriginalPos - game_object().position()).length();
-    while (d > 0.1f) {
-        const Vec3 here = game_object().position();
-        game_object().set_position(kReturnStepPerFrame >= d ? myOriginalPos
-                                                            : lerp(here, myOriginalPos, kReturnStepPerFrame / d));
-        d = (myOriginalPos - game_object().position()).length();
-        co_await next_frame();
-    }
+    co_await glide_towards_home(game_object(), myOriginalPos);
     if (iAmSelected) set_active(mySelection, true);
     game_object().set_position(myOriginalPos);
 }
