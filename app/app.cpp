@@ -14,6 +14,7 @@
 #include "app/run_files.h"
 #include "app/script.h"
 #include "app/shared_state.h"
+#include "bot/balance_campaign.h"
 #include "bot/balance_tool.h"
 #include "bot/player.h"
 #include "content/host/bridge_install.h"
@@ -23,7 +24,9 @@
 #include "core/DayPace.h"
 #include "core/GameSettings.h"
 #include "core/LevelManager.h"
+#include "core/progress/ScrambledCounter.h"
 #include "fx/GameSounds.h"
+#include "menu/MenuManager.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/main_loop.h"
@@ -142,6 +145,7 @@ int app_main(int argc, char** argv) {
     }
 
     if (!o.balance.empty()) return run_balance_tool(o, balance);
+    if (o.campaign) return run_campaign_tool(o, balance);
 
     // One game per progress file: a second one is told so before any window of its own opens.
     StoreOpenResult store = open_pref_store(progress_file, o.fresh && !o.store.empty());
@@ -182,6 +186,9 @@ int app_main(int argc, char** argv) {
     register_content(engine, balance);
     add_store_notice(engine, store.notice);
     if (o.level > 0) {
+        // The owned cupcakes and handcuffs come with the player into the day, as from the menu.
+        MenuManager::cupcakeNo = get_counter(engine.store(), "Cupcake");
+        MenuManager::handcuffNo = get_counter(engine.store(), "Handcuff");
         const int scene = start_level(o.level);
         engine.load_scene(scene);
         if (!engine.scene_load_pending())
@@ -208,6 +215,7 @@ int app_main(int argc, char** argv) {
     if (o.autoplay) {
         BotOptions bo;
         bo.seed = seed;
+        if (o.balance_casual) bo.limits = casual_limits();
         bo.play_on = !o.headless;  // the window is a demo that goes on; headless plays one day
         bo.log_actions = !o.headless;
         bot.emplace(bo);
@@ -222,6 +230,8 @@ int app_main(int argc, char** argv) {
         if (rc == 0) rc = 1;
     }
     if (!o.headless) player_settings.RememberWindow();
+    // The player asked to quit: the window goes at once; saving and taking the rest down follow.
+    engine.backend().hide_window();
     engine.store().checkpoint();
     // A run that leaves progress behind unsaved has failed, even when everything else went well.
     if (engine.store().unsaved()) {

@@ -37,29 +37,28 @@ Apply file_option(const char* name, std::string Options::*field) {
     };
 }
 
-// The modes that play many seeded days and take the options that tune them; a mode that
-// takes them too is one more line here.
-struct ManyDayMode {
-    const char* name;
-    bool (*chosen)(const Options&);
+// The tuning options and the modes that take them; a mode that takes one too is one more name
+// on its line.
+struct TuningOption {
+    std::string_view name;
+    std::string_view modes;  // shown in the refusal
+    bool (*taken)(const Options&);
 };
-constexpr ManyDayMode kManyDayModes[] = {
-    {"--balance", [](const Options& o) { return !o.balance.empty(); }},
+bool many_days(const Options& o) { return !o.balance.empty() || o.campaign; }
+constexpr TuningOption kTuningOptions[] = {
+    {"--seeds", "--balance or --campaign", many_days},
+    {"--jobs", "--balance or --campaign", many_days},
+    {"--upgrades", "--balance", [](const Options& o) { return !o.balance.empty(); }},
+    {"--fridge", "--balance", [](const Options& o) { return !o.balance.empty(); }},
+    {"--hand", "--balance, --campaign or --autoplay", [](const Options& o) { return many_days(o) || o.autoplay; }},
 };
-constexpr std::string_view kManyDayOptions[] = {"--seeds", "--jobs", "--upgrades", "--hand", "--fridge"};
 
 // Why a tuning option given without a mode that takes it is refused, or "" when none was.
 std::string many_day_option_problem(const Options& o, const std::vector<std::string_view>& given) {
-    for (const ManyDayMode& mode : kManyDayModes)
-        if (mode.chosen(o)) return {};
-    for (const std::string_view option : given) {
-        for (const std::string_view tuning : kManyDayOptions) {
-            if (option != tuning) continue;
-            std::string modes;
-            for (const ManyDayMode& mode : kManyDayModes) modes += fmt::format("{}{}", modes.empty() ? "" : " or ", mode.name);
-            return fmt::format("{} only tunes a {} run, and none was asked for", option, modes);
-        }
-    }
+    for (const std::string_view option : given)
+        for (const TuningOption& tuning : kTuningOptions)
+            if (option == tuning.name && !tuning.taken(o))
+                return fmt::format("{} only tunes a {} run, and none was asked for", option, tuning.modes);
     return {};
 }
 
@@ -138,7 +137,7 @@ const std::vector<Spec>& specs() {
         {"--settings", "PATH", "the settings file (default: settings.ini in the per-user configuration folder)",
          file_option("--settings", &Options::settings)},
         {"--pace", "PACE",
-         "relaxed or normal: the pace of this run's days (and of --autoplay and --balance), over the settings'",
+         "relaxed or normal: the pace of this run's days (and of --autoplay, --balance and --campaign), over the settings'",
          [](Options& o, const std::string& v) {
              if (v != "relaxed" && v != "normal") return fmt::format("--pace needs relaxed or normal, got '{}'", v);
              o.relaxed = v == "relaxed";
@@ -189,14 +188,28 @@ const std::vector<Spec>& specs() {
              o.balance = v;
              return std::string();
          }},
-        {"--seeds", "N", "days played per level by --balance (1 to 10000; default 30)",
+        {"--campaign", nullptr,
+         "the bot plays whole games from fresh stores, level 1 to 40, through the menu (gifts, claims, purchases by "
+         "--policy, lost days again), prints a line per level and a summary, and exits",
+         [](Options& o, const std::string&) {
+             o.campaign = true;
+             return std::string();
+         }},
+        {"--policy", "NAME", "what --campaign buys between days: payback (best payback first; default) or none",
+         [](Options& o, const std::string& v) {
+             if (v != "payback" && v != "none") return fmt::format("--policy needs payback or none, got '{}'", v);
+             o.campaign_policy = v;
+             return std::string();
+         }},
+        {"--seeds", "N", "days played per level by --balance (1 to 10000; default 30), campaigns by --campaign (default 1)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 1, 10000, n)) return fmt::format("--seeds needs a whole number from 1 to 10000, got '{}'", v);
              o.balance_seeds = static_cast<int>(n);
+             o.seeds_given = true;
              return std::string();
          }},
-        {"--jobs", "N", "days played at once by --balance, one a worker process (1 to 256; default: the cores)",
+        {"--jobs", "N", "days (or campaigns) played at once by --balance (--campaign), one a worker process (1 to 256; default: the cores this process may use)",
          [](Options& o, const std::string& v) {
              long long n;
              if (!parse_int(v, 1, 256, n)) return fmt::format("--jobs needs a whole number from 1 to 256, got '{}'", v);
@@ -210,7 +223,7 @@ const std::vector<Spec>& specs() {
              o.balance_upgrades = static_cast<int>(n);
              return std::string();
          }},
-        {"--hand", "PACE", "the bot's pace during --balance: practised (default) or casual",
+        {"--hand", "PACE", "the bot's pace during --balance, --campaign and --autoplay: practised (default) or casual",
          [](Options& o, const std::string& v) {
              if (v != "practised" && v != "casual") return fmt::format("--hand needs practised or casual, got '{}'", v);
              o.balance_casual = v == "casual";
@@ -295,6 +308,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     const Options& o = r.options;
     if (o.level && !o.scene.empty())
         r.error = "--level and --scene both choose where the run starts: give one of them";
+    else if (o.campaign && !o.balance.empty())
+        r.error = "--campaign and --balance are two tools: give one of them";
     else if (o.autoplay && (!o.script.empty() || !o.replay.empty()))
         r.error = "--autoplay plays by itself: it cannot share the pointer with --script or --replay";
     else

@@ -71,6 +71,7 @@ void reset_shared_state() {
     EquimentShowInfo::reset_shared();
     DecorationPanel::reset_shared();
     GoldPanel::reset_shared();
+    ShopPanel::reset_shared();
     InAppManager::reset_shared();
     SceneMusic::reset_shared();
 }

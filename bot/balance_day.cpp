@@ -14,8 +14,11 @@
 
 namespace sk {
 
-std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed) {
-    auto engine = std::make_unique<Engine>(headless_services(seed));
+std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed,
+                                           std::unique_ptr<Clock> clock) {
+    EngineServices services = headless_services(seed);
+    if (clock) services.clock = std::move(clock);
+    auto engine = std::make_unique<Engine>(std::move(services));
     engine->set_renders(false);
     load_game_sounds(*engine);
     install_host_bridge(*engine, HostSettings{});

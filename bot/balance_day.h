@@ -11,6 +11,7 @@
 namespace sk {
 
 class Engine;
+class Clock;
 
 // What the player brings to the day.
 struct DaySetup {
@@ -25,6 +26,7 @@ struct DaySetup {
 
 struct DayReport {
     int level = 0;
+    bool played = true;    // false: every worker that took the day died before its end
     bool ended = false;    // the end-of-day panel showed before the frame cap
     int earned = 0;        // the day's coins, as the end-of-day panel shows them
     int target = 0;
@@ -37,7 +39,9 @@ struct DayReport {
 
 // A headless game on a fresh in-memory store: the sounds, the host bridge and every scene
 // registered, as the program has them. The engine's random source takes `seed`.
-std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed);
+// `clock`, when given, is the local date and time the game reads.
+std::unique_ptr<Engine> make_headless_game(const BalanceData& balance, std::uint64_t seed,
+                                           std::unique_ptr<Clock> clock = nullptr);
 
 // Writes what a player with this setup has in the store (first-run defaults, equipment).
 void prepare_store(Engine& engine, const DaySetup& setup);

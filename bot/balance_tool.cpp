@@ -77,12 +77,16 @@ bool target_fits(const std::vector<int>& earned, int target) {
 LevelSummary summarize(int level, const std::vector<DayReport>& days) {
     LevelSummary s;
     s.level = level;
-    s.days = static_cast<int>(days.size());
     std::vector<int> earned;
     int reach_target = 0, reach_expert = 0;
     long served = 0, perfect = 0;
     double actions = 0;
     for (const DayReport& d : days) {
+        if (!d.played) {
+            ++s.lost;
+            continue;
+        }
+        ++s.days;
         s.target = d.target;
         s.expert = d.expert;
         if (!d.ended) ++s.stuck;
@@ -93,13 +97,14 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
         perfect += d.perfect;
         actions += static_cast<double>(d.actions);
     }
-    if (days.empty()) return s;
+    if (s.days == 0) return s;
+    const auto n = static_cast<double>(s.days);
     s.median = percentile(earned, 50);
     s.p10 = percentile(earned, 10);
-    s.reach_target = static_cast<double>(reach_target) / static_cast<double>(days.size());
-    s.reach_expert = static_cast<double>(reach_expert) / static_cast<double>(days.size());
+    s.reach_target = static_cast<double>(reach_target) / n;
+    s.reach_expert = static_cast<double>(reach_expert) / n;
     s.perfect_share = served > 0 ? static_cast<double>(perfect) / static_cast<double>(served) : 0;
-    s.mean_actions = actions / static_cast<double>(days.size());
+    s.mean_actions = actions / n;
     const int highest = *std::max_element(earned.begin(), earned.end());
     for (int t = 1; t <= highest; ++t)
         if (target_fits(earned, t)) {
@@ -109,14 +114,14 @@ LevelSummary summarize(int level, const std::vector<DayReport>& days) {
     return s;
 }
 
-std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge) {
+std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge, int seeds) {
     // The country of the table, or every stand for a table of several countries.
     std::string_view country = rows.empty() ? std::string_view("US") : LevelManager::country_of(rows[0].level);
     for (const LevelSummary& r : rows)
         if (LevelManager::country_of(r.level) != country) country = "Every stand,";
     std::string out = fmt::format("{} equipment level {}{}, {} hand ({} days per level)\n\n", country, upgrades,
                                   fridge ? ", coke fridge" : "", casual ? "casual" : "practised",
-                                  rows.empty() ? 0 : rows[0].days);
+                                  seeds > 0 ? seeds : rows.empty() ? 0 : rows[0].days);
     out += "| level | target | expert | median | p10 | reach target | reach expert | perfect services | actions/day | "
            "targets that fit |\n";
     out += "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
@@ -126,6 +131,7 @@ std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, b
                            100 * r.perfect_share, r.mean_actions,
                            r.fit_lo > 0 ? fmt::format("{} to {}", r.fit_lo, r.fit_hi) : std::string("none"));
         if (r.stuck > 0) out += fmt::format(" {} day(s) did not end", r.stuck);
+        if (r.lost > 0) out += fmt::format(" {} day(s) left out: their worker died", r.lost);
         out += "\n";
     }
     return out;
@@ -158,36 +164,48 @@ int run_balance_tool(const Options& o, const BalanceData& balance) {
     for (const int level : played)
         for (int day = 1; day <= o.balance_seeds; ++day) jobs.push_back({level, day});
     const int workers = o.balance_jobs > 0 ? o.balance_jobs : default_workers();
-    const std::vector<DayReport> reports = play_days(jobs, workers, [&](const DayJob& job) {
-        reset_shared_state();
-        const std::uint64_t seed = day_seed(o.seed_given ? o.seed : 0, job.level, job.day);
-        auto engine = make_headless_game(balance, seed);
-        DaySetup setup;
-        setup.level = job.level;
-        setup.upgrades = o.balance_upgrades;
-        setup.fridge = o.balance_fridge;
-        setup.relaxed = o.relaxed.value_or(false);
-        prepare_store(*engine, setup);
-        BotOptions bot_options;
-        bot_options.seed = seed;
-        if (o.balance_casual) bot_options.limits = casual_limits();
-        BotPlayer bot(bot_options);
-        return play_bot_day(*engine, bot, setup, balance, o.fps);
-    });
+    WorkerStats stats;
+    const std::vector<DayReport> reports = play_days(
+        jobs, workers,
+        [&](const DayJob& job) {
+            reset_shared_state();
+            const std::uint64_t seed = day_seed(o.seed_given ? o.seed : 0, job.level, job.day);
+            auto engine = make_headless_game(balance, seed);
+            DaySetup setup;
+            setup.level = job.level;
+            setup.upgrades = o.balance_upgrades;
+            setup.fridge = o.balance_fridge;
+            setup.relaxed = o.relaxed.value_or(false);
+            prepare_store(*engine, setup);
+            BotOptions bot_options;
+            bot_options.seed = seed;
+            if (o.balance_casual) bot_options.limits = casual_limits();
+            BotPlayer bot(bot_options);
+            return play_bot_day(*engine, bot, setup, balance, o.fps);
+        },
+        &stats);
     std::vector<LevelSummary> rows;
     for (std::size_t at = 0; at < reports.size(); at += static_cast<std::size_t>(o.balance_seeds)) {
         const std::vector<DayReport> days(reports.begin() + static_cast<std::ptrdiff_t>(at),
                                           reports.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(o.balance_seeds)));
         rows.push_back(summarize(jobs[at].level, days));
-        const LevelSummary& r = rows.back();
+        LevelSummary& r = rows.back();
+        // The level's target comes from the data, whichever of its days were played.
+        r.target = static_cast<std::size_t>(r.level) < balance.targets.size() ? balance.targets[static_cast<std::size_t>(r.level)] : 0;
+        r.expert = expert_score(r.target);
         std::fprintf(stderr, "level %d: median %d, p10 %d, target %d reached %.0f%%, expert %d reached %.0f%%; earned:",
                      r.level, r.median, r.p10, r.target, 100 * r.reach_target, r.expert, 100 * r.reach_expert);
-        for (const DayReport& d : days) std::fprintf(stderr, " %d", d.earned);
+        for (const DayReport& d : days)
+            if (d.played) std::fprintf(stderr, " %d", d.earned);
+        if (r.lost > 0) std::fprintf(stderr, " (%d day(s) left out)", r.lost);
         std::fputc('\n', stderr);
     }
-    std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual, o.balance_fridge).c_str(), stdout);
+    std::fputs(balance_table(rows, o.balance_upgrades, o.balance_casual, o.balance_fridge, o.balance_seeds).c_str(),
+               stdout);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "%zu days in %.1f s (%d worker%s)\n", jobs.size(), wall, workers, workers == 1 ? "" : "s");
+    report_worker_stats(stats, "day");
+    if (stats.lost > 0) return 1;
     int stuck = 0;
     for (const LevelSummary& r : rows) stuck += r.stuck;
     return stuck > 0 ? 1 : 0;

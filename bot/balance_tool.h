@@ -17,7 +17,8 @@ std::vector<int> parse_levels(const std::string& text);
 
 struct LevelSummary {
     int level = 0;
-    int days = 0;
+    int days = 0;          // days played (the figures count only these)
+    int lost = 0;          // days no worker finished: left out of every figure
     int stuck = 0;         // days that did not end before the frame cap
     int target = 0, expert = 0;
     int median = 0, p10 = 0;
@@ -35,7 +36,9 @@ bool target_fits(const std::vector<int>& earned, int target);
 LevelSummary summarize(int level, const std::vector<DayReport>& days);
 // The k-th percentile (0 to 100) of `values`, by nearest rank on the sorted values.
 int percentile(std::vector<int> values, double k);
-std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge = false);
+// `seeds`: the days asked for each level (0: as many as the first row played).
+std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, bool casual, bool fridge = false,
+                          int seeds = 0);
 
 // Runs the tool; returns the exit code.
 int run_balance_tool(const Options& options, const BalanceData& balance);

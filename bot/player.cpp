@@ -46,6 +46,8 @@ bool BotPlayer::before_frame(Engine& engine) {
             day_over_ = true;
             day_over_at_ = now;
             ++days_seen_;
+            // The finger meant for the counter does not land on the end-of-day panel instead.
+            pointer_.drop_pending();
         }
         if (pointer_.idle()) {
             std::optional<PointerAction> next;

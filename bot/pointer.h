@@ -59,6 +59,8 @@ public:
     void before_frame(Engine& engine, double now);
     // Lets go of anything under way (a scene change), without further events.
     void cancel();
+    // Forgets an action whose finger has not landed yet (one pressed on lifts as it would).
+    void drop_pending() { pending_.reset(); }
 
     // When the action taken last starts or started; how many actions have started so far.
     double last_start() const { return last_start_; }

@@ -105,6 +105,11 @@ void Coins::on_touch_down() {
         hud->totalCoins += std::max(0, hud->Bonus_coin);
         hud->totalCoins += std::max(0, myAmount);
     }
+    // The words over the pile stay on the counter: flying with the coins they would cross the
+    // top bar's counters.
+    if (addValue) addValue->game_object().set_active(false);
+    if (perfectText) perfectText->set_active(false);
+    if (Bonus_value) Bonus_value->game_object().set_active(false);
     start_task("MoveCoins", MoveCoins());
     if (CustomerHandler* handler = CustomerHandler::_instance.get()) {
         handler->GivePlaceBack(positionTaken);

@@ -58,10 +58,12 @@ bool Customer::holds(Orders kind) const { return std::find(myOrder.begin(), myOr
 void Customer::update() {
     const float dt = engine().time().delta;
     if (orderPlaced) {
-        myWaitingTime += radioPurchased ? dt / 2 : dt;
+        // While the guide holds the day, the customer it teaches with waits without losing
+        // patience: a new player following the bubbles is never punished for reading them.
+        const bool dayRuns = current_stand_tutorial_end();
+        if (dayRuns) myWaitingTime += radioPurchased ? dt / 2 : dt;
         Expressions();
-        // During a tutorial the customer waits on, its bar stopped at empty.
-        if (myWaitingTime >= customerWaitingTime && current_stand_tutorial_end()) {
+        if (myWaitingTime >= customerWaitingTime && dayRuns) {
             orderPlaced = false;
             if (CustomerHandler* handler = CustomerHandler::_instance.get())
                 start_task("MoveToPosition", MoveToPosition(handler->customerEndPosition, false));

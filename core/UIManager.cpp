@@ -186,6 +186,12 @@ void UIManager::OnGameOver() {
         spdlog::info("game over text set true here");
         if (get_counter(store, env + "Levels") < levelNoOfEnv)
             set_counter(store, env + "Levels", levelNoOfEnv, engine().random());
+        // The last day of a country won opens the next one, however the player leaves this panel.
+        // (The country flags count as set up then, so the country panel's first opening keeps it.)
+        if (levelNoOfEnv == 10 && level >= 10 && level < 40) {
+            if (store.get_int("levelaaa", 0) == 0) store.set_int("levelaaa", 1);
+            store.set_int(std::string(LevelManager::country_of(level + 1)) + "Open", 1);
+        }
     }
     if (dayEarningsHeading) dayEarningsHeading->set_text(fmt::format("第{} 天", levelNoOfEnv));
     if (dayEarningsLabel) dayEarningsLabel->set_text(std::to_string(totalCoins));
@@ -195,7 +201,9 @@ void UIManager::OnGameOver() {
         if (stars[i] && static_cast<std::int32_t>(i) < earned) stars[i]->game_object().set_active(true);
     if (expert_earned()) StoreExpertStar();
     AddToStoredCoins(totalCoins);
-    if (totalScore) totalScore->set_text(fmt::format("总共获得: {}金币", totalCoins));
+    // The day's earnings are the panel's big figure; the line under the bar says, on a lost day,
+    // what was missing for the next level (beside its grey button).
+    if (totalScore) totalScore->set_text(totalCoins < goal ? fmt::format("还差 {} 金币", goal - totalCoins) : "");
     start_task("EarningsSlider", EarningsSlider());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
+#include "kitchen/DustbinCharge.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
@@ -19,17 +20,36 @@ std::int32_t TakeDayCoins(std::int32_t amount) {
     return hud->totalCoins;
 }
 
-void ChargeForDustbin(Component& item, std::int32_t amount) {
+namespace {
+
+DustbinCharge* dustbin_words() {
+    UIManager* hud = UIManager::_instance.get();
+    return hud && hud->dustbin_textparent ? hud->dustbin_textparent->get<DustbinCharge>() : nullptr;
+}
+
+}  // namespace
+
+std::int32_t ChargeForDustbin(Component& /*item*/, std::int32_t amount) {
     UIManager* hud = UIManager::_instance.get();
     const std::int32_t before = hud ? hud->totalCoins : 0;
     LevelSoundManager::play(&LevelSoundManager::dustbin);
-    // The penalty text only shows while some coins are left after it.
-    if (hud && before - amount > 0 && hud->dustbin_textparent) {
+    const std::int32_t taken = before - TakeDayCoins(amount);
+    if (DustbinCharge* words = dustbin_words()) {
+        words->ShowTaken(taken);
+    } else if (hud && hud->dustbin_textparent) {
         hud->dustbin_textparent->set_active(true);
-        if (hud->dustbin_text) hud->dustbin_text->set_text("-" + std::to_string(amount));
-        item.invoke("Deactivedustbin", 1.0);
+        if (hud->dustbin_text) hud->dustbin_text->set_text("-" + std::to_string(taken));
     }
-    TakeDayCoins(amount);
+    return taken;
+}
+
+void PreviewDustbinCharge(std::int32_t price) {
+    const UIManager* hud = UIManager::_instance.get();
+    if (DustbinCharge* words = dustbin_words()) words->Preview(price, hud ? hud->totalCoins : 0);
+}
+
+void EndDustbinPreview() {
+    if (DustbinCharge* words = dustbin_words()) words->EndPreview();
 }
 
 void HideDustbinPenalty() {

@@ -68,6 +68,13 @@ void ItemFeel::on_enable() {
 }
 
 void ItemFeel::update() {
+    if (shakeLeft_ > 0) {
+        GameObject& o = game_object();
+        shakeLeft_ -= engine().time().unscaled_delta;
+        const float left = std::max(shakeLeft_, 0.0f) / shakeSeconds;
+        o.set_local_rotation(shakeLeft_ > 0 ? restRotation_ + shakeDegrees * left * std::sin(left * 6.2831853f * 3)
+                                            : restRotation_);
+    }
     if (pop_ == Pop::None || !look_) return;
     t_ += engine().time().delta;
     const float x = std::min(t_ / popSeconds, 1.0f);
@@ -95,7 +102,11 @@ void ItemFeel::Report(ItemEvent e) {
             play(pickedSound);
             StartPop(Pop::Bump);
             break;
-        case ItemEvent::Refused: play(refusedSound); break;
+        case ItemEvent::Refused:
+            play(refusedSound);
+            if (shakeLeft_ <= 0) restRotation_ = game_object().local_rotation();
+            shakeLeft_ = shakeSeconds;
+            break;
         case ItemEvent::Changed:
             play(changedSound);
             StartPop(Pop::Bump);
@@ -164,5 +175,7 @@ void report_feel(GameObject& item, ItemEvent e) {
 void glide_item(GameObject& item, Vec3 to) {
     if (ItemFeel* f = item.get<ItemFeel>()) f->GlideTo(to);
 }
+
+void refuse_touch(GameObject& o) { report_feel(o, ItemEvent::Refused); }
 
 }  // namespace sk

@@ -17,7 +17,7 @@ class SpriteRenderer;
 
 enum class ItemEvent {
     Picked,   // the player took hold of it
-    Refused,  // a touch or a drop that did nothing: it goes back home
+    Refused,  // a touch or a drop that did nothing: a short shake and a low "hm", and it goes back home
     Changed,  // something was added to it (a sausage into a bun, a sauce on it)
     Ready,    // it is done (a sausage turned perfect)
     Burnt,    // it was left too long
@@ -29,6 +29,8 @@ public:
     Ref<AudioSource> shownSound, pickedSound, refusedSound, changedSound, readySound, burntSound;
     bool popOnShow = true;  // grow in when shown
     float popSeconds = 0.24f;
+    float shakeSeconds = 0.3f;  // a refused touch wobbles the item this long
+    float shakeDegrees = 8;
 
     void awake() override;
     void on_enable() override;
@@ -54,7 +56,13 @@ private:
     Vec2 size_;
     Pop pop_ = Pop::None;
     float t_ = 0;
+    float shakeLeft_ = 0;     // seconds of the refusal's wobble still to go
+    float restRotation_ = 0;  // the item's own rotation, given back when the wobble ends
 };
+
+// The one sign of a touch that cannot act, on any item, box or bubble that has a feel: a shake
+// and a soft sound.
+void refuse_touch(GameObject& o);
 
 // Reports `e` to the item's feel, if the scene gave it one.
 void report_feel(GameObject& item, ItemEvent e);

@@ -162,9 +162,9 @@ void MakeTikki::on_disable() {
 Vec3 MakeTikki::finger_world() const { return finger_at_depth_of(*this); }
 
 void MakeTikki::on_touch_down() {
-    if (!tutorialPick) {
-        if (!readyToPick) return;
-        if (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()) return;
+    if (!tutorialPick && (!readyToPick || (TutorialPanel::popupPanelActive && !grill_stands_tutorials_over()))) {
+        refuse_touch(game_object());  // not ready yet, or the guide waits for something else
+        return;
     }
     if (isUS) {
         if (US_Manager* us = US_Manager::_instance.get()) {
@@ -228,6 +228,7 @@ void MakeTikki::on_overlap(BoxCollider& other) {
         }
     } else if (contains(name, "dustbin") && any_grill_stand_tutorial_over()) {
         reachedPlate = true;
+        PreviewDustbinCharge(kBurntPenalty);
     }
 }
 
@@ -243,6 +244,7 @@ void MakeTikki::on_overlap_end(BoxCollider& other) {
         reachedPlate = false;
     } else if (contains(name, "dustbin")) {
         reachedPlate = false;
+        EndDustbinPreview();
     }
 }
 

@@ -66,7 +66,10 @@ void ObjectMotion::on_disable() {
 }
 
 void ObjectMotion::on_touch_down() {
-    if (TutorialPanel::popupPanelActive && !tutorialOn && !any_stand_tutorial_end()) return;
+    if (TutorialPanel::popupPanelActive && !tutorialOn && !any_stand_tutorial_end()) {
+        refuse_touch(game_object());  // the guide waits for another touch
+        return;
+    }
     US_Manager* us = US_Manager::_instance.get();
     if (Italy_Manager::_instance && (isCoke || isPizzaItem())) {
         SelectOnItalyStand();

@@ -45,6 +45,14 @@ void GoldPanel::Cross() {
         return;
     }
     MenuManager* menu = MenuManager::_instance.get();
+    // Inside a day the shop that ran short is still open under this panel: the player is back on
+    // it, its balances following the store.
+    if (!menu && shortShop) {
+        shortShop.reset();
+        RequestFade();
+        engine().destroy(game_object());
+        return;
+    }
     // Back to the shop that ran short, which the menu remembers until its popup is closed.
     const std::string back = menu && !menu->lastPanelName.empty() ? menu->lastPanelName : "UpgradePanel";
     SwitchTo(back);

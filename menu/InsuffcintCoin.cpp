@@ -3,6 +3,7 @@
 #include "core/UIManager.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
+#include "menu/ShopPanel.h"
 #include "platform/engine.h"
 
 namespace sk {
@@ -23,6 +24,7 @@ void InsuffcintCoin::Gold() {
 
 void InsuffcintCoin::Close() {
     report_click("CloseSuffcint");
+    ShopPanel::shortShop.reset();
     if (MenuManager* menu = MenuManager::_instance.get()) {
         menu->lastPanel.reset();
         menu->lastPanelName.clear();

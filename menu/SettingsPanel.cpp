@@ -53,9 +53,10 @@ void SettingsPanel::Refresh() {
     s.RememberWindow();  // F11 may have changed it since
     if (musicSlider) musicSlider->set_value(s.values.musicVolume);
     if (effectsSlider) effectsSlider->set_value(s.values.effectsVolume);
-    if (relaxedSwitch) ShowSwitch(*relaxedSwitch, s.values.relaxedPace);
+    if (relaxedSwitch) ShowSwitch(*relaxedSwitch, DayPace::relaxed);  // --pace may hold over the stored one
     if (fullscreenSwitch) ShowSwitch(*fullscreenSwitch, engine().backend().fullscreen());
-    const bool english = s.values.language == Language::English;
+    // The language shown, which --lang may have chosen for this run over the stored one.
+    const bool english = current_language() == Language::English;
     if (chineseButton)
         if (auto* picture = chineseButton->game_object().get<Image>())
             picture->set_picture(english ? "hud/button-orange" : kOnPicture);
@@ -80,7 +81,7 @@ void SettingsPanel::EffectsVolume(float volume) {
 
 void SettingsPanel::RelaxedPace() {
     GameSettings& s = settings();
-    s.SetRelaxedPace(!s.values.relaxedPace);
+    s.SetRelaxedPace(!DayPace::relaxed);
     Refresh();
 }
 
@@ -91,7 +92,7 @@ void SettingsPanel::Fullscreen() {
 
 void SettingsPanel::ChooseLanguage(Language language) {
     GameSettings& s = settings();
-    if (s.values.language == language) return;
+    if (s.values.language == language && current_language() == language) return;
     s.SetLanguage(language);
     Refresh();
     // The menu is built again in the new language, with this panel open on it. Inside a day the

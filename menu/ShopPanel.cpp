@@ -46,6 +46,7 @@ void ShopPanel::RunShort(bool coins, GameObject* shop, std::string_view shopTemp
         else
             menu->Insufficinetgold();
     } else if (UIManager* hud = UIManager::_instance.get()) {
+        shortShop = shop;
         if (coins)
             hud->Insufficinetcoin();
         else
@@ -76,29 +77,26 @@ void ShopPanel::PlayCoinSound() {
 }
 
 void ShopPanel::CallDecrementCoin() {
-    PlayCoinSound();  // every purchase starts the count-down
-    stop_task("DecrementCoins");
-    stop_task("DecrementGolds");
-    if (!game_object().active_in_hierarchy()) return ShowBalances();
-    start_task("DecrementCoins", CountDown(totalCoinsText, false));
-    start_task("DecrementGolds", CountDown(totalGoldText, true));
+    PlayCoinSound();  // every purchase rings
+    // The labels follow the store by themselves; the first step is taken with the purchase.
+    if (game_object().active_in_hierarchy())
+        update();
+    else
+        ShowBalances();
 }
 
-Task ShopPanel::CountDown(Ref<Label> label, bool gold) {
-    if (!label) co_return;
-    std::int32_t shown = shown_number(*label);
-    const std::int32_t step = gold ? kGoldStep : kCoinStep;
-    for (;;) {
-        const std::int32_t balance = balance_of(engine().store(), gold);
-        if (!label) co_return;
-        if (balance >= shown) {
-            label->set_text(std::to_string(balance));
-            co_return;
-        }
-        shown -= step;
-        label->set_text(std::to_string(shown));
-        co_await next_frame();
-    }
+void ShopPanel::update() {
+    Follow(totalCoinsText, coins_, kCoinStep);
+    Follow(totalGoldText, golds_, kGoldStep);
+}
+
+void ShopPanel::Follow(const Ref<Label>& label, BalanceWatch& watch, std::int32_t step) {
+    if (!label) return;
+    const std::int32_t balance = watch.read(engine().store());
+    const std::int32_t shown = shown_number(*label);
+    if (shown == balance) return;
+    // Down a step a frame until the label is at or under the balance, which it then shows.
+    label->set_text(std::to_string(balance >= shown ? balance : shown - step));
 }
 
 GameObject* ShopPanel::SwitchTo(std::string_view templateName) {

@@ -1,12 +1,13 @@
 #pragma once
 // What every panel of the upgrades hub shares (the hub, the equipment, decoration and
-// special-items shops, the gold panel): the two balance labels and their count-down after a
-// purchase, the move to another panel of the hub, the fade of the scene it is in, and, inside a
+// special-items shops, the gold panel): the two balance labels, which follow the store every
+// frame (a reward shows at once, a purchase counts down), the move to another panel of the hub, the fade of the scene it is in, and, inside a
 // level, a stop of the day from its creation to its removal.
 #include <cstdint>
 #include <string_view>
 
 #include "core/TimeStop.h"
+#include "core/progress/BalanceWatch.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -25,11 +26,13 @@ public:
 
     void awake() override;
     void on_destroy() override;
+    // The labels follow the stored balances, whoever changed them.
+    void update() override;
 
     // Shows the stored gold bars and coins.
     void ShowBalances();
-    // (Re)starts the count-down of both labels to the stored balances: down by a step a frame,
-    // the exact balance once reached; a balance that rose is shown at once.
+    // A purchase was made: the till rings, and the labels count down to the stored balances (down
+    // by a step a frame, the exact balance once reached; a balance that rose is shown at once).
     void CallDecrementCoin();
     // The till's ring for a purchase made or a reward granted on this panel.
     void PlayCoinSound();
@@ -40,8 +43,11 @@ public:
     static void RequestFade();
     // A shop ran short of coins (else gold bars). In the menu it is remembered as `shop`, made
     // from `shopTemplate`, so that the gold panel can bring it back, and the menu's
-    // insufficient-funds popup opens; inside a level the HUD's opens and nothing is remembered.
+    // insufficient-funds popup opens; inside a level the HUD's opens, and the shop, which stays
+    // open under it, is remembered as `shortShop` for the gold panel to come back to.
     static void RunShort(bool coins, GameObject* shop, std::string_view shopTemplate);
+    static inline Ref<GameObject> shortShop;
+    static void reset_shared() { shortShop.reset(); }
 
 protected:
     ShopPanel() = default;
@@ -52,8 +58,9 @@ protected:
     void LetTimeRun();
 
 private:
-    Task CountDown(Ref<Label> label, bool gold);
+    void Follow(const Ref<Label>& label, BalanceWatch& watch, std::int32_t step);
     TimeStop timeStop_;
+    BalanceWatch coins_{BalanceWatch::Kind::Coins}, golds_{BalanceWatch::Kind::Golds};
 };
 
 }  // namespace sk

@@ -72,6 +72,9 @@ void SpecialPanel::MarkOwned() {
 void SpecialPanel::ShowCounts() {
     if (handcuffCountText) handcuffCountText->set_text(fmt::format("拥有 {}", MenuManager::handcuffNo));
     if (cupcakeCountText) cupcakeCountText->set_text(fmt::format("拥有 {}", MenuManager::cupcakeNo));
+    // A purchase fills the stock to three: with three held it would take the coins for nothing.
+    if (cupcake_btn)
+        if (auto* b = cupcake_btn->get<Button>()) b->interactable = MenuManager::cupcakeNo < kCupcakesBought;
 }
 
 void SpecialPanel::BuyOnce(const OneTime& item) {
@@ -121,6 +124,7 @@ void SpecialPanel::Cupcake() { BuyUsedUp(true); }
 void SpecialPanel::BuyUsedUp(bool cupcake) {
     Engine& e = engine();
     PrefStore& store = e.store();
+    if (cupcake && MenuManager::cupcakeNo >= kCupcakesBought) return;  // however the press arrives
     const std::int32_t price = std::max(0, cupcake ? cupcakeValue : handcuffValue);
     const std::int32_t have = MenuManager::totalscore(store);
     if (have < price) return RunShort(true, &game_object(), "SpecialPanel");

@@ -17,6 +17,7 @@ public:
     Ref<GameObject> radio_tex, radio_gold, radio_tick, radio_btn;
     Ref<GameObject> whistle_tex, whistle_gold, whistle_tick, whistle_btn;
     Ref<Label> handcuffCountText, cupcakeCountText;  // how many the player holds
+    Ref<GameObject> cupcake_btn;  // rests while a full stock is held
 
     static constexpr std::int32_t kCupcakesBought = 3;  // a purchase refills the stock to three
 

@@ -57,11 +57,17 @@ Task AutoType::TypeText() {
         co_await next_frame();
         co_await wait_seconds(letterPause);
     }
-    co_await wait_seconds(1);
     if (isGoalAchieved) {
+        co_await wait_seconds(1);
         game_object().set_active(false);
         TutorialPanel::popupPanelActive = false;
         co_return;
+    }
+    // The day's goal stays up long enough to be read: until the player's first touch once it
+    // is written, or kGoalSeconds.
+    for (float shown = 0; shown < kGoalSeconds; shown += engine().time().delta) {
+        co_await next_frame();
+        if (engine().input().pressed_this_frame() && engine().time().time_scale > 0) break;
     }
     if (imageToDeactivate) imageToDeactivate->set_active(false);
     OpenLevelTutorial();

@@ -21,6 +21,8 @@ public:
     Ref<Label> myText;
     Ref<GameObject> imageToDeactivate;  // the day-start banner, hidden when typing ends
     std::int32_t noOfExtraPopup = 0;    // special-item explanations pending
+    // How long the written goal stays on the day-start banner when no touch takes it away.
+    static constexpr float kGoalSeconds = 3;
 
     AutoType();
     void start() override;

@@ -7,6 +7,7 @@
 
 #include "platform/ref.h"
 #include "specials/OfferPanel.h"
+#include "specials/SpecialPrices.h"
 
 namespace sk {
 
@@ -15,9 +16,9 @@ public:
     // The bell offers hold the day's automatic arrivals while they are pending; closing one,
     // however it closes, lets the arrivals go on (a day without arrivals can no longer be won).
     bool releasesArrivals = false;
-    std::int32_t bellPrice = 30;        // gold bars
-    std::int32_t whistlePrice = 20;     // gold bars
-    std::int32_t handcuffPrice = 1000;  // coins
+    std::int32_t bellPrice = special_prices::kBellGold;
+    std::int32_t whistlePrice = special_prices::kWhistleGold;
+    std::int32_t handcuffPrice = special_prices::kHandcuffCoins;
     // The card asking before a purchase that starts the level again; without one the purchase
     // goes through at once.
     Ref<GameObject> confirmPanel;

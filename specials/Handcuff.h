@@ -5,6 +5,7 @@
 
 #include "platform/ref.h"
 #include "specials/OfferPanel.h"
+#include "specials/SpecialPrices.h"
 
 namespace sk {
 
@@ -13,7 +14,7 @@ class Label;
 class Handcuff final : public OfferPanel {
 public:
     Ref<Label> stolentext;              // the coins the thief stole
-    std::int32_t handcuffPrice = 1000;  // coins
+    std::int32_t handcuffPrice = special_prices::kHandcuffCoins;
 
     void on_enable() override;
 

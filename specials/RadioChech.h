@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/ref.h"
+#include "specials/SpecialPrices.h"
 
 namespace sk {
 
@@ -12,8 +13,8 @@ class RadioChech final : public Component {
 public:
     Ref<GameObject> radio_bttn, cup_bttn;      // the buy buttons
     Ref<GameObject> radio_text, cupcake_text;  // shown instead when owned / while some are left
-    std::int32_t radioPrice = 20;              // gold bars
-    std::int32_t cupcakePrice = 250;           // coins
+    std::int32_t radioPrice = special_prices::kRadioGold;
+    std::int32_t cupcakePrice = special_prices::kCupcakeCoins;
     std::int32_t cupcakeRefill = 3;            // a purchase sets the count to this, not adds it
 
     void on_enable() override;

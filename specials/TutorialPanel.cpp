@@ -1,15 +1,18 @@
 #include "specials/TutorialPanel.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/Stand.h"
 #include "core/UIManager.h"
+#include "kitchen/ItemFeel.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "specials/KeepOnScreen.h"
 
 namespace sk {
 
@@ -45,7 +48,10 @@ void TutorialPanel::ShowTapHint() {
 
 void TutorialPanel::update() {
     ShowTapHint();
-    if (!clickToNext) return;
+    if (!clickToNext) {
+        RefuseTouchOnBubble();
+        return;
+    }
     const FrameTime& time = engine().time();
     // The press that opened the popup, and presses on a stopped game (the pause panel), do not count.
     if (!engine().input().pressed_this_frame() || time.frame == openedOnFrame_ || time.frame == handledPressFrame_ ||
@@ -55,6 +61,16 @@ void TutorialPanel::update() {
     if (const GameObject* on = engine().input().captured(); on && on->get<Button>()) return;
     handledPressFrame_ = time.frame;
     PressToContinue();
+}
+
+void TutorialPanel::RefuseTouchOnBubble() {
+    // A bubble that waits for something on the stand does nothing when touched itself: it says so.
+    if (inCanvas || !childObject || !engine().input().pressed_this_frame()) return;
+    const KeepOnScreen* keep = childObject->get<KeepOnScreen>();
+    if (!keep) return;
+    const Vec3 at = engine().input().pointer_world(), c = childObject->position();
+    if (std::abs(at.x - c.x) <= keep->halfSize.x && std::abs(at.y - c.y) <= keep->halfSize.y)
+        refuse_touch(*childObject);
 }
 
 void TutorialPanel::PressToContinue() {
@@ -251,7 +267,7 @@ void TutorialPanel::Place(Variant v, std::int32_t posNo) {
         }
     }
     // An anchor the variant does not have leaves the bubble where it is.
-    if (at) game_object().set_local_position(*at);
+    if (at) game_object().set_local_position(at == &positionPickCoins ? *at + coinPointerRise : *at);
 }
 
 void TutorialPanel::PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo) {

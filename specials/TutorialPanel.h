@@ -39,6 +39,9 @@ public:
         posCheese, posVeg, posNonVeg, posOven, posPlate, posCabbage, posFryer, posFirstFries, posBell, posHandcuff,
         posCake, posWhistle, posRadio;
 
+    // Added to `positionPickCoins` on a world holder: where the arrow to a coin pile ends (from
+    // the scene).
+    Vec3 coinPointerRise;
     Ref<Tween> myScale;  // the bubble's pop-in
     bool clickToNext = false;
     static inline std::int32_t tutNo = 0;  // presses that advanced a tutorial this run; never reset
@@ -80,6 +83,7 @@ private:
     void PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo);
     void SetMessage(std::string_view message);
     void ShowTapHint();
+    void RefuseTouchOnBubble();
     void StartTheDay();
     void ExtrasFirstElseStartTheDay();
 

@@ -215,7 +215,9 @@ std::optional<PointerAction> AusStrategy::next_action(const BotView& view, const
     };
     if (buns < std::min(plates, std::max(1, burgersWanted) + 1))
         if (auto a = refill(0, "a bun")) return a;
-    if (patties < std::max(1, bunsWithoutPatty) && patties < 2 * grills)
+    // No more patties at once than the hand takes off in time (two a move a second).
+    const int hand_keeps = std::max(2, static_cast<int>(moment.actions_per_second * 2));
+    if (patties < std::max(1, bunsWithoutPatty) && patties < 2 * grills && patties < hand_keeps)
         if (auto a = refill(1, "a patty")) return a;
     if (packs < friesWanted)
         if (auto a = refill(3, "fries")) return a;

@@ -180,7 +180,12 @@ std::optional<PointerAction> UsStrategy::refill(const BotMoment& at) {
             on_grill += seen_.sausages[k].shown ? 1 : 0;
             free_grill += seen_.grill_usable[k] && !seen_.sausages[k].shown ? 1 : 0;
         }
-        if (free_plates > 0)
+        // No more buns out than the hand can fill and hand over while they are fresh: more plates
+        // help a quick hand and would only take a slow one's moves.
+        int buns_out = 0;
+        for (const auto& b : seen_.buns) buns_out += b.shown ? 1 : 0;
+        const int buns_kept = std::max(2, static_cast<int>(at.actions_per_second * kBunsPerAction));
+        if (free_plates > 0 && buns_out < buns_kept)
             if (auto a = tap_source(Source::BunBox, reader_.bun_box, "a bun on a plate", now)) return a;
         // A sausage is put on only when a bun will be there to take it before it burns, and
         // no more at once than the hand can take off in time (two moves a sausage, or more).

@@ -9,6 +9,7 @@ inline constexpr double kQuietAfterRefusal = 1.5;  // a box that did not answer 
 inline constexpr double kQuietAfterSpecial = 3;    // the bell and the radio are not touched again sooner
 inline constexpr double kReadBubbleSeconds = 0.7;  // a tutorial bubble is read before the tap that moves on
 inline constexpr double kSausagesPerAction = 2;  // sausages kept cooking per action a second
+inline constexpr double kBunsPerAction = 2;      // buns kept out per action a second
 inline constexpr int kStopCookingAt = 8;           // seconds left: no new buns or sausages
 inline constexpr int kCoinsFirstAt = 6;            // seconds left: coins before anything else
 inline constexpr int kBellFrom = 119, kBellUntil = 15;  // seconds left between which the bell is rung

@@ -40,6 +40,9 @@ GameObject* build_reward_video(Engine& e, GameObject* /*parent*/) {
     video.progress = &progress;
 
     video.skipButton = &make_button(e, "Skip", screen, {0, -210}, {300, 104}, "hud/button-orange", "跳过", 48);
+    // Said beside the skip, while it can be pressed: only a video watched to the end rewards.
+    GameObject& skipNote = make_element(e, "SkipNote", video.skipButton->game_object(), {0, 90}, {900, 54});
+    add_label(skipNote, "只有看完视频才有奖励，跳过不会获得奖励", 34, kInk);
     video.closeButton = &make_button(e, "Close", screen, {0, -210}, {420, 116}, "hud/button-green", "领取奖励", 52);
     return &root;
 }

@@ -212,8 +212,8 @@ void build_cokes(Engine& e, GameObject& root, Italy_Manager& it) {
     it.cokeFridge = &fridge;
 }
 
-// A stock refills one place per touch. It bumps when it gives something, and says "hm" when the
-// player asks a full stand for more (while the guide holds the stand, it stays quiet).
+// A stock refills one place per touch. It bumps when it gives something, and shakes with a "hm"
+// when the touch gave nothing (the stand is full, or the guide waits for another touch).
 void stock(GameObject& box, Italy_Manager& it, std::function<std::int32_t(const Italy_Manager&)> filled,
            void (Italy_Manager::*refill)()) {
     ItemFeel& feel = add_feel(box, false);
@@ -223,10 +223,7 @@ void stock(GameObject& box, Italy_Manager& it, std::function<std::int32_t(const 
         const std::int32_t before = filled(*stand);
         (stand.get()->*refill)();
         if (!feel) return;
-        if (filled(*stand) > before)
-            feel->Report(ItemEvent::Changed);
-        else if (Italy_Manager::tutorialEnd && !TutorialPanel::popupPanelActive)
-            feel->Report(ItemEvent::Refused);
+        feel->Report(filled(*stand) > before ? ItemEvent::Changed : ItemEvent::Refused);
     });
 }
 

@@ -7,13 +7,13 @@ namespace {
 // A table cover raises every coin pile of the day; a table top adds to it from China on.
 constexpr std::array<std::int32_t, 4> kCoverCoins{0, 400, 1000, 2500}, kCoverGold{0, 0, 3, 8};
 constexpr std::array<std::int32_t, 4> kTopCoins{0, 300, 800, 2000}, kTopGold{0, 0, 2, 6};
-// The US days count the cover only: their tops are a matter of looks and cost less.
+// The US days count the cover only: their tops are a matter of looks, say so and cost less.
 constexpr std::array<std::int32_t, 4> kUsTopCoins{0, 150, 400, 900}, kUsTopGold{0, 0, 1, 3};
 
 constexpr DecorationSlot kSlots[] = {
     {"US_TableCover", "US", "美国 · 摊位前板", true,
      {"US/base-flat-1", "US/base-flat-2", "US/base-flat-3", "US/base-flat-4"}, kCoverCoins, kCoverGold},
-    {"US_TableTop", "US", "美国 · 台面", false,
+    {"US_TableTop", "US", "美国 · 台面（只换外观）", false,
      {"US/top-floor-1", "US/top-floor-2", "US/top-floor-3", "US/top-floor-4"}, kUsTopCoins, kUsTopGold},
     {"China_TableCover", "China", "中国 · 摊位前板", true, {"China/1", "China/2", "China/3", "China/4"}, kCoverCoins,
      kCoverGold},

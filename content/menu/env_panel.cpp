@@ -33,6 +33,16 @@ const CountryCard kCards[] = {
      &EnvironmentPanel::AustraliaLevel},
 };
 
+// "营业中" under a card once its country is open: a locked card shows its offers there instead.
+class OpenSign final : public Component {
+public:
+    Ref<GameObject> lock, sign;
+    void update() override {
+        const bool open = !lock || !lock->active_self();
+        if (sign && sign->active_self() != open) sign->set_active(open);
+    }
+};
+
 // The gold offer of a locked country.
 void offer_purchase(EnvironmentPanel& panel, std::string_view openKey) {
     panel.purchaseKey = std::string(openKey);
@@ -42,12 +52,16 @@ void offer_purchase(EnvironmentPanel& panel, std::string_view openKey) {
 void build_card(Engine& e, GameObject& parent, EnvironmentPanel& panel, const CountryCard& c, float x) {
     Button& card = make_button(e, std::string(c.name) + "Card", parent, {x, kCardY}, {340, 408}, c.picture, "", 0);
     text(e, "Name", card.game_object(), {0, -140}, {300, 80}, c.shown, 60, kCream);
+    Label& open = text(e, std::string(c.name) + "Open", parent, {x, kCardY - 276}, {300, 70}, "营业中", 48, kInk);
     if (!c.lock) {
         card.add_click([&panel, c] { (panel.*c.choose)(); });
-        text(e, "Open", parent, {x, kCardY - 276}, {300, 70}, "营业中", 48, kInk);
         return;
     }
     GameObject& lock = make_element(e, std::string(c.name) + "_lock", card.game_object(), {0, 0}, {340, 408});
+    auto& sign = card.game_object().add<OpenSign>();
+    sign.lock = &lock;
+    sign.sign = &open.game_object();
+    open.game_object().set_active(false);
     add_image(lock, "menu/card-cover");
     // Touching a locked card offers it for gold bars.
     lock.add<Button>().add_click([&panel, c] { offer_purchase(panel, c.openKey); });
@@ -84,6 +98,8 @@ GameObject* build_env_panel(Engine& e, GameObject* parent) {
     panel.totalCoinsText = &balance(e, "Coins", body, {540, 300}, "hud/coin");
     close_button(e, "CloseButton", body, {780, 380}).add_click([&panel] { panel.Cross(); });
     Button& upgrades = icon_button(e, "UpgradeButton", body, {-780, 380}, 120, "hud/icon-upgrade");
+    // The arrow says where it leads.
+    text(e, "Caption", upgrades.game_object(), {24, -92}, {150, 50}, "升级", 38, kInk);
     upgrades.add_click([&panel] { panel.OnUpgradePanel(); });
 
     float x = -600;

@@ -1,4 +1,10 @@
 // The menu's help panel: how a day is played, and a small shop scene that plays in a loop.
+#include <string>
+
+#include "content/menu/equipment_items.h"
+#include "content/stand/item_kit.h"
+#include "kitchen/ItemFeel.h"
+#include "platform/audio_source.h"
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
 #include "fx/effects/AnimationPlayer.h"
@@ -33,17 +39,29 @@ void build_help_panel(Engine& e, GameObject& root, GameObject& help_button, Game
              TextAlign::Left);
 
     GameObject& demo = make_element(e, "Demo", body, {390, 20}, {440, 560});
-    text(e, "DemoTitle", demo, {0, 230}, {420, 70}, "升级设备", 52, kRed);
+    // A touch on the demonstration buys nothing, and says so as any touch that cannot act does.
+    stand_items::add_feel(demo, false).pickedSound.reset();
+    Ref<GameObject> shaken = &demo;
+    demo.add<Button>().add_click([shaken] {
+        if (shaken) refuse_touch(*shaken);
+    });
+    // A demonstration, plainly marked: a stamp on it, a line under it, and the grill's real price.
+    text(e, "DemoTitle", demo, {0, 230}, {420, 70}, "演示：升级设备", 52, kRed);
     GameObject& image1 = make_element(e, "Image1", demo, {0, 50}, {360, 300});
     add_image(image1, "menu/help-item");
     GameObject& image2 = make_element(e, "Image2", demo, {0, 50}, {360, 300});
     add_image(image2, "menu/help-item-bought");
     image2.set_active(false);
+    GameObject& stamp = make_element(e, "DemoStamp", demo, {-150, 140}, {150, 64});
+    stamp.set_local_rotation(12);
+    add_image(stamp, "hud/button-orange");
+    text(e, "Text", stamp, {0, 3}, {120, 48}, "演示", 38, kCream);
+    text(e, "DemoNote", demo, {-80, -300}, {300, 44}, "演示购买，不花金币", 30, kInk);
 
     GameObject& price = make_element(e, "PriceText", demo, {0, -170}, {300, 96});
     add_image(price, "hud/button-orange");
     add_image(make_element(e, "Coin", price, {-90, 2}, {70, 70}), "hud/coin");
-    text(e, "Text", price, {30, 4}, {150, 70}, "100", 52, kCream);
+    text(e, "Text", price, {30, 4}, {150, 70}, std::to_string(equipment_items().front().coins[0]), 52, kCream);
     GameObject& select = make_element(e, "SelectText", demo, {0, -170}, {300, 96});
     add_image(select, "hud/button-green");
     text(e, "Text", select, {0, 4}, {250, 70}, "已购买", 52, kCream);

@@ -6,6 +6,7 @@
 #include "content/menu/parts.h"
 #include "content/menu/style.h"
 #include "menu/SpecialPanel.h"
+#include "specials/SpecialPrices.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 
@@ -30,18 +31,18 @@ struct Card {
     Ref<Label> SpecialPanel::*count;  // the used-up items' count
 };
 
-// Prices: docs/balance.md. Item numbers are the cards' order.
+// The offers during a day ask the same prices (docs/balance.md). Item numbers are the cards' order.
 const Card kCards[] = {
-    {"Bell", "US/bell", "铃铛", true, 5, &SpecialPanel::Bell, "铃铛：摇一摇，马上来一位新顾客。", &SpecialPanel::bell_tex,
+    {"Bell", "US/bell", "铃铛", true, special_prices::kBellGold, &SpecialPanel::Bell, "铃铛：摇一摇，马上来一位新顾客。", &SpecialPanel::bell_tex,
      &SpecialPanel::bell_gold, &SpecialPanel::bell_tick, &SpecialPanel::bell_btn, nullptr},
-    {"Whistle", "US/whistle", "哨子", true, 5, &SpecialPanel::Whistle, "哨子：有人不付钱就走时，它会提醒你。",
+    {"Whistle", "US/whistle", "哨子", true, special_prices::kWhistleGold, &SpecialPanel::Whistle, "哨子：有人不付钱就走时，它会提醒你。",
      &SpecialPanel::whistle_tex, &SpecialPanel::whistle_gold, &SpecialPanel::whistle_tick, &SpecialPanel::whistle_btn,
      nullptr},
-    {"Radio", "US/radio", "收音机", true, 8, &SpecialPanel::Radio, "收音机：音乐响起时，顾客愿意等更久。",
+    {"Radio", "US/radio", "收音机", true, special_prices::kRadioGold, &SpecialPanel::Radio, "收音机：音乐响起时，顾客愿意等更久。",
      &SpecialPanel::radio_tex, &SpecialPanel::radio_gold, &SpecialPanel::radio_tick, &SpecialPanel::radio_btn, nullptr},
-    {"Handcuffs", "US/handcuffs", "手铐", false, 150, &SpecialPanel::HandCuffs, "手铐：抓住偷硬币的小偷，用一次少一副。",
+    {"Handcuffs", "US/handcuffs", "手铐", false, special_prices::kHandcuffCoins, &SpecialPanel::HandCuffs, "手铐：抓住偷硬币的小偷，用一次少一副。",
      nullptr, nullptr, nullptr, nullptr, &SpecialPanel::handcuffCountText},
-    {"Cupcake", "US/cupcake", "纸杯蛋糕", false, 250, &SpecialPanel::Cupcake,
+    {"Cupcake", "US/cupcake", "纸杯蛋糕", false, special_prices::kCupcakeCoins, &SpecialPanel::Cupcake,
      "纸杯蛋糕：送给着急的顾客，耐心马上回满。一次买满三个。", nullptr, nullptr, nullptr, nullptr,
      &SpecialPanel::cupcakeCountText},
 };
@@ -74,6 +75,9 @@ void build_card(Engine& e, GameObject& body, SpecialPanel& shop, const Card& c, 
     if (c.btn) {
         shop.*c.btn = &buy.game_object();
         grey_when_locked(buy);  // owned: the button rests
+    } else if (c.count == &SpecialPanel::cupcakeCountText) {
+        shop.cupcake_btn = &buy.game_object();
+        grey_when_locked(buy);  // three held: the button rests
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/stand/customers.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "content/canvas.h"
@@ -57,6 +59,52 @@ Tween& shrink_tween(GameObject& o) {
     t.set_enabled(false);
     return t;
 }
+
+// The order board takes the size of what it shows: its places close up in the middle and the
+// board (with its patience bar) narrows around them, so a lone coke is not left at one end of an
+// empty board. Laid out again only when the set of shown places changes.
+class BoardFit final : public Component {
+public:
+    struct Place {
+        Ref<GameObject> object;
+        Vec3 home;
+        float halfWidth = 0;
+    };
+    std::array<Place, 3> places{};
+    Ref<SpriteRenderer> board, barBack, barFill;
+    float fullWidth = 2, fullBar = 1.6f;
+    float margin = 0.35f;   // board edge to the outermost place
+    float barInset = 0.2f;  // board edge to the patience bar
+
+    void update() override {
+        unsigned mask = 0;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].object && places[i].object->active_self()) mask |= 1u << i;
+        if (mask == shown_) return;
+        shown_ = mask;
+        if (mask == 0) return;
+        float left = 1e9f, right = -1e9f;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!(mask & (1u << i))) continue;
+            left = std::min(left, places[i].home.x - places[i].halfWidth);
+            right = std::max(right, places[i].home.x + places[i].halfWidth);
+        }
+        const float shift = -(left + right) / 2;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!(mask & (1u << i))) continue;
+            const Vec3 h = places[i].home;
+            places[i].object->set_local_position({h.x + shift, h.y, h.z});
+        }
+        const float width = std::clamp(right - left + 2 * margin, fullBar / 2 + 2 * barInset, fullWidth);
+        const float bar = std::min(fullBar, width - 2 * barInset);
+        if (board) board->size.x = width;
+        if (barBack) barBack->size.x = bar;
+        if (barFill) barFill->size.y = bar * 0.96f;
+    }
+
+private:
+    unsigned shown_ = ~0u;
+};
 
 // Bright words on the dark plates over the piles.
 constexpr Rgba kCoinGold{1, 0.83f, 0.3f, 1};
@@ -180,6 +228,17 @@ Customer& build_customer(Engine& e, GameObject& parent, int number, int look, fl
     c.barAngry = rgb(0xC0392B);
     fillPicture.color = c.barCalm;
     c.waitingSlider = &fillPicture;
+
+    auto& fit = board.add<BoardFit>();
+    fit.board = board.get<SpriteRenderer>();
+    fit.barBack = bar.get<SpriteRenderer>();
+    fit.barFill = &fillPicture;
+    fit.fullWidth = L::kBoardSize.x;
+    fit.fullBar = L::kPatienceBarSize.x;
+    const Vec2 foodSize = threePlaces ? L::kBoardEatableSize3 : L::kBoardEatableSize;
+    fit.places[0] = {&plate, plate.local_position(), foodSize.x / 2};
+    fit.places[1] = {&drink, drink.local_position(), L::kBoardDrinkSize.x / 2};
+    if (threePlaces) fit.places[2] = {&friesPlace, friesPlace.local_position(), L::kBoardFriesSize.x / 2};
     return c;
 }
 

@@ -1,5 +1,7 @@
 // The in-play HUD along the top of the screen (gold bars, day coins, day clock, whistle, pause)
 // and the two banners: the day-start target and the goal met.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/CustomerHandler.h"
 #include "core/PlayOnShow.h"
 #include "core/UIManager.h"
+#include "core/progress/BalanceWatch.h"
 #include "menu/GameUpgrade.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
@@ -46,6 +49,22 @@ private:
     static constexpr Rgba kWarnRed = rgb(0xFF6B57);
 };
 
+// The gold bars in the top bar follow the store: a reward, a purchase or a gift made anywhere
+// during the day (a video watched in a shop, five perfect services) shows the moment it is stored.
+class GoldFollowsStore final : public Component {
+public:
+    Ref<Label> value;
+
+    void update() override {
+        bool changed = false;
+        const std::int32_t golds = watch_.read(engine().store(), &changed);
+        if (value && changed) value->set_text(std::to_string(golds));
+    }
+
+private:
+    BalanceWatch watch_{BalanceWatch::Kind::Golds};
+};
+
 // A counter swells a little each time its number changes, so a count-up is felt as well as read.
 class BumpOnChange final : public Component {
 public:
@@ -67,6 +86,38 @@ private:
     static constexpr float kSeconds = 0.18f;
     std::string last_;
     float t_ = kSeconds;
+};
+
+// The day's target under the coin counter, all day: it turns green once the coins reach it, and
+// its star fills when they reach the expert score (one and a half times the target).
+class TargetTag final : public Component {
+public:
+    Ref<Label> text;
+    Ref<Image> star;
+    std::string starEmpty, starFull;
+
+    void update() override {
+        const UIManager* hud = UIManager::_instance.get();
+        if (!hud || !text) return;
+        const std::int32_t goal = hud->target();
+        if (goal != goal_) {
+            goal_ = goal;
+            text->set_text(fmt::format("目标 {}", goal));
+        }
+        const bool met = hud->totalCoins >= goal, expert = hud->expert_earned();
+        if (met != met_ || expert != expert_ || !painted_) {
+            met_ = met;
+            expert_ = expert;
+            painted_ = true;
+            text->color = met ? kMetGreen : kCream;
+            if (star) star->set_picture(expert ? starFull : starEmpty);
+        }
+    }
+
+private:
+    static constexpr Rgba kMetGreen = rgb(0x9BE870);
+    std::int32_t goal_ = -1;
+    bool met_ = false, expert_ = false, painted_ = false;
 };
 
 // A rounded counter frame with an icon at its left and a number beside it.
@@ -92,7 +143,20 @@ void build_counters(Engine& e, StandHud& hud) {
     hud.timerText = &make_counter(e, "Timer", panel, {160, kTopRow}, pic::kTimerIcon, {64, 64}, nullptr);
     hud.timerText->set_text("02:00");
     if (GameObject* frame = panel.find("Timer")) frame->add<LastSecondsWarning>().value = hud.timerText;
-    if (GameObject* frame = panel.find("Gold")) frame->add<BumpOnChange>().value = ui.goldText;
+    if (GameObject* frame = panel.find("Gold")) {
+        frame->add<BumpOnChange>().value = ui.goldText;
+        frame->add<GoldFollowsStore>().value = ui.goldText;
+    }
+    // The day's target hangs under the coin counter, with the expert star beside it.
+    GameObject& tag = make_element(e, "Target", panel, {-220, kTopRow - 66}, {250, 44});
+    add_image(tag, pic::kFrame);
+    GameObject& tagText = make_element(e, "Value", tag, {-18, 0}, {190, 40});
+    auto& targetTag = tag.add<TargetTag>();
+    targetTag.text = &add_fitting_label(e, tagText, "目标 1000000", "", 30, kCream);
+    GameObject& tagStar = make_element(e, "Star", tag, {100, 1}, {38, 38});
+    targetTag.star = &add_image(tagStar, pic::kStarEmpty);
+    targetTag.starEmpty = pic::kStarEmpty;
+    targetTag.starFull = pic::kStarFull;
     if (GameObject* frame = panel.find("Coins")) frame->add<BumpOnChange>().value = ui.coinsText;
 
     // Coins landing on the counter burst out of its icon.

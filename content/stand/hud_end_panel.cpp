@@ -6,6 +6,7 @@
 #include "content/grey_when_locked.h"
 #include "content/stand/hud_parts.h"
 #include "content/us/layout.h"
+#include "core/BackKey.h"
 #include "core/ClaimsWaitingMarker.h"
 #include "core/DayPace.h"
 #include "core/PlayOnShow.h"
@@ -162,9 +163,12 @@ void build_end_panel(Engine& e, StandHud& hud) {
     Button& menu =
         make_caption_button(e, "MenuButton", panel, {-420, -345}, {230, 100}, pic::kButtonOrange, "主菜单", 44);
     on_click(menu, ui, &UIManager::MainMenu);
+    // On this panel the back key does what the menu button does.
+    menu.game_object().add<BackKeyButton>();
 
+    // The glow behind the upgrade hint has the rounded button's own shape.
     GameObject& upback = make_element(e, "UpgradeGlow", panel, {-145, -345}, {270, 130});
-    add_image(upback, "", rgb(0xFFE27A, 0.7f));
+    add_image(upback, pic::kButtonGlow);
     upback.set_active(false);
     ui.upback = &upback;
     Button& upgrade =

@@ -3,13 +3,16 @@
 // canvas (it points up at the gold and coin counters). Each anchor is where the holder goes for
 // one step; the world holder's origin is the tip of its arrow, its bubble floats above.
 #include "content/stand/hud_parts.h"
+#include "content/stand/item_kit.h"
 #include "content/stand/layout.h"
 #include "core/UIManager.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "specials/GuideSkip.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
 
@@ -71,9 +74,16 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     words.box_width = kWorldBubble.x - 0.6f;
     words.color = kInk;
     words.order = L::order::kEffect + 2;
+    // Touched while it waits for the stand, the bubble answers as any item that cannot act.
+    stand_items::add_feel(bubble, false).pickedSound.reset();
     auto& keep = bubble.add<KeepOnScreen>();
     keep.halfSize = {kWorldBubble.x / 2, kWorldBubble.y / 2};
     keep.limit = {L::kWorldWidth / 2 - 0.2f, L::kWorldHeight / 2 - 0.1f};  // a margin from the screen edge
+    // The arrow over its tip and the thing under the tip stay in sight.
+    keep.pointedOffset = {0, -0.05f};
+    keep.pointedHalf = {0.55f, 0.9f};
+    // Under the counters and the day's target hanging below them.
+    keep.highestY = L::kHudStripBottom - 0.2f - kWorldBubble.y / 2;
     panel.popupMessage3D = &words;
     panel.childObject = &bubble;
     panel.myScale = &add_pop(bubble);
@@ -91,6 +101,8 @@ TutorialPanel& build_world_holder(Engine& e, StandHud& hud) {
     // own scene adds the anchors of its kitchen.
     const Vec3 up{0, 0.1f, 0};
     panel.positionPickCoins = L::kCoinPiles[1] + Vec3{0, L::kCoinPileSize.y / 2, 0};  // the stand writes the real pile
+    // The arrow to a coin pile points down at it from over the words above it, hiding none.
+    panel.coinPointerRise = {0, L::kPerfectTextOffset.y + L::kPerfectPlateSize.y / 2 + 0.05f, 0};
     panel.posCoins = Vec3{hud.coinTarget->local_position().x, L::kHudStripBottom - 0.2f, 0};
     panel.posGold = Vec3{-560.0f / 108.0f, L::kHudStripBottom - 0.2f, 0};
     panel.noArrow = Vec3{0, 0.6f, 0};
@@ -156,6 +168,19 @@ void build_tutorial_holders(Engine& e, StandHud& hud) {
     hud.tutorialPanelBg = &build_world_holder(e, hud);
     hud.ui->tutorialPanelCanvas = hud.tutorialPanelCanvas;
     hud.ui->tutorialPanelBg = hud.tutorialPanelBg;
+
+    // A guide finished on an earlier play of the level may be skipped: the button waits under the
+    // pause button while the guide holds the day.
+    Button& skip =
+        make_caption_button(e, "SkipGuideButton", *hud.canvas, {820, 360}, {220, 90}, pic::kButtonOrange, "跳过", 46);
+    skip.game_object().set_active(false);
+    GameObject& keeper = e.create("GuideSkip", hud.world);
+    auto& skipper = keeper.add<GuideSkip>();
+    skipper.button = &skip.game_object();
+    Ref<GuideSkip> link = &skipper;
+    skip.add_click([link] {
+        if (link) link->Skip();
+    });
 }
 
 }  // namespace sk::stand_hud

@@ -1,5 +1,7 @@
 #include "content/stand/item_kit.h"
 
+#include "kitchen/DustbinCharge.h"
+
 #include "content/canvas.h"
 #include "content/stand/layout.h"
 #include "core/Stand.h"
@@ -19,15 +21,6 @@ namespace sk::stand_items {
 namespace {
 
 constexpr float kSelectionGrow = 1.25f;
-
-// Floats a penalty up while it shows; the stand puts it back in its place when it hides it.
-class RiseWhileShown final : public Component {
-public:
-    float speed = 0.35f;  // world units a second
-    void update() override {
-        game_object().set_position(game_object().position() + Vec3{0, speed * engine().time().delta, 0});
-    }
-};
 
 }  // namespace
 
@@ -121,7 +114,9 @@ PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSiz
     label.order = order + 1;
     GameObject& plate = e.create("Plate", &text);
     picture(plate, platePicture, plateSize, order);
-    text.add<RiseWhileShown>();
+    auto& words = text.add<DustbinCharge>();
+    words.label = &label;
+    words.home = text.position();
     text.set_active(false);
     return {&text, &label, text.position()};
 }

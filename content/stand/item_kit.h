@@ -51,23 +51,20 @@ ItemFeel& add_feel(GameObject& item, bool popOnShow);
 OnClickObject& on_touch(GameObject& o, std::function<void()> action);
 
 // A stock that puts out one item per touch (`refill` on the stand). It bumps when it gave
-// something, and says "hm" when the player asks a full stand for more (while the guide holds the
-// stand, it stays quiet).
+// something, and shakes with a "hm" when the touch gave nothing (the stand is full, or the guide
+// waits for another touch).
 template <class StandT>
-void stock_box(GameObject& box, StandT& stand, std::int32_t StandT::*filled, std::int32_t StandT::*total,
+void stock_box(GameObject& box, StandT& stand, std::int32_t StandT::*filled, std::int32_t StandT::* /*total*/,
                void (StandT::*refill)()) {
     ItemFeel& feel = add_feel(box, false);
     feel.pickedSound.reset();
-    on_touch(box, [owner = Ref<StandT>(&stand), refill, filled, total, feel = Ref<ItemFeel>(&feel)] {
+    on_touch(box, [owner = Ref<StandT>(&stand), refill, filled, feel = Ref<ItemFeel>(&feel)] {
         if (!owner) return;
         StandT& s = *owner;
         const std::int32_t before = s.*filled;
         (s.*refill)();
         if (!feel) return;
-        if (s.*filled > before)
-            feel->Report(ItemEvent::Changed);
-        else if (s.tutorial_end() && !TutorialPanel::popupPanelActive && before >= s.*total)
-            feel->Report(ItemEvent::Refused);
+        feel->Report(s.*filled > before ? ItemEvent::Changed : ItemEvent::Refused);
     });
 }
 

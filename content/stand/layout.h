@@ -175,6 +175,7 @@ inline constexpr std::string_view kPanel = "hud/panel";    // end-of-day and pau
 inline constexpr std::string_view kBanner = "hud/banner";  // day-start and goal ribbon
 inline constexpr std::string_view kButtonGreen = "hud/button-green";
 inline constexpr std::string_view kButtonOrange = "hud/button-orange";
+inline constexpr std::string_view kButtonGlow = "hud/button-glow";
 inline constexpr std::string_view kButtonRound = "hud/button-round";
 inline constexpr std::string_view kButtonGrey = "hud/button-grey";  // a button that takes no presses now
 inline constexpr std::string_view kIconPause = "hud/icon-pause";

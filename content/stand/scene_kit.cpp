@@ -7,15 +7,20 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "content/stand/hud.h"
 #include "content/stand/layout.h"
 #include "core/LevelManager.h"
 #include "core/PlayOnShow.h"
 #include "menu/MenuManager.h"
 #include "platform/audio_source.h"
+#include "platform/physics.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "specials/ClearOfGuideArrow.h"
+#include "specials/KeepOnScreen.h"
+#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -118,6 +123,40 @@ void add_button_click(Engine& e) {
     Button::on_any_click = [click](Button&) {
         if (click) click->play();
     };
+}
+
+void keep_guide_clear(Engine& e, const StandHud& hud) {
+    TutorialPanel* holder = hud.tutorialPanelBg;
+    GameObject* bubble = holder ? holder->childObject.get() : nullptr;
+    KeepOnScreen* keep = bubble ? bubble->get<KeepOnScreen>() : nullptr;
+    if (!keep) return;
+    if (GameObject* sign = e.find("Stand/StartingText")) {
+        keep->keepouts.push_back({sign, {0, 0}, L::kWelcomeSignSize * 0.5f, {}});
+        // Nor does the arrow: the sign slides aside from under it, between the special items.
+        auto& aside = sign->add<ClearOfGuideArrow>();
+        aside.arrow = holder->downArrowObject;
+        aside.half = L::kWelcomeSignSize * 0.5f;
+        aside.maxX = L::kHandcuffPos.x * -1 - L::kHandcuffSize.x / 2 - aside.half.x - 0.1f;
+    }
+    // A waiting customer from the counter ledge to the top of its board.
+    const float bodyBottom = -L::kCustomerSize.y / 2;
+    const float boardTop = L::kBoardOffset.y + L::kBoardSize.y / 2;
+    const Vec2 personOffset{0, (bodyBottom + boardTop) / 2};
+    const Vec2 personHalf{L::kCustomerSize.x / 2, (boardTop - bodyBottom) / 2};
+    for (int i = 0;; ++i) {
+        GameObject* person = e.find("Customers/Pool/customer_" + std::to_string(i));
+        if (!person) break;
+        keep->keepouts.push_back({person, personOffset, personHalf, person->get<BoxCollider>()});
+    }
+    // A coin pile with the words stacked over it ("+N", "完美!").
+    const float wordsTop = L::kPerfectTextOffset.y + L::kPerfectPlateSize.y / 2;
+    const float pileBottom = -L::kCoinPileSize.y / 2;
+    for (int i = 0; i < L::kCounterPlaces; ++i)
+        if (GameObject* pile = e.find("Customers/CoinPiles/coins_" + std::to_string(i)))
+            keep->keepouts.push_back({pile,
+                                      {0, (pileBottom + wordsTop) / 2},
+                                      {L::kPerfectPlateSize.x / 2, (wordsTop - pileBottom) / 2},
+                                      {}});
 }
 
 }  // namespace sk

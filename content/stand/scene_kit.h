@@ -10,6 +10,7 @@ namespace sk {
 
 class Engine;
 class GameObject;
+struct StandHud;
 
 // A stand scene opened with a level of another country (the program started at 31 in the US
 // scene, say) would have its customers ask for food it cannot make: such a day starts at the
@@ -23,5 +24,8 @@ void add_street(Engine& e, std::string_view backdropPicture, std::string_view co
 // The handcuff explanation the thief shows; the stand keeps it as its `TheifPanel`.
 GameObject& add_thief_warning(Engine& e, GameObject& canvas);
 void add_first_frame_curtain(Engine& e);
+// The guide's world bubble keeps clear of the welcome sign, the waiting customers and the coin
+// piles on the counter (called once the stand and its customers are built).
+void keep_guide_clear(Engine& e, const StandHud& hud);
 
 }  // namespace sk

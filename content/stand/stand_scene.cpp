@@ -41,6 +41,7 @@ void build_stand_scene(Engine& e, const BalanceData& balance, const StandScene& 
         hud.ui->dustbintextintialposition = stand.dustbinTextInitialPosition;
     }
     if (stand.manager && hud.canvas) stand.manager->TheifPanel = &add_thief_warning(e, *hud.canvas);
+    keep_guide_clear(e, hud);
     add_first_frame_curtain(e);
 }
 

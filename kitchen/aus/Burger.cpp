@@ -93,7 +93,10 @@ void Burger::on_disable() {
 void Burger::on_touch_down() {
     Australia_Manager* aus = Australia_Manager::_instance.get();
     if (orderBurger || !aus) return;
-    if (TutorialPanel::popupPanelActive && !Australia_Manager::tutorialEnd && !tutorialOn) return;
+    if (TutorialPanel::popupPanelActive && !Australia_Manager::tutorialEnd && !tutorialOn) {
+        refuse_touch(game_object());  // the guide waits for another touch
+        return;
+    }
     aus->clickedHotDogDestinationFunction = this;
     canMove = true;
     myTouchPos = finger_at_depth_of(*this);
@@ -178,12 +181,14 @@ void Burger::on_overlap(BoxCollider& other) {
         wrongOrderGiven = false;
         otherObject = &o;
         reachedCustomer = true;
+        PreviewDustbinCharge(DustbinPrice());
     }
 }
 
 void Burger::on_overlap_end(BoxCollider& other) {
     const std::string& name = other.game_object().name;
     if (contains(name, "customer") || contains(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
+    if (contains(name, "dustbin")) EndDustbinPreview();
 }
 
 void Burger::MoveToPosition() {
@@ -222,19 +227,12 @@ void Burger::ClickedDestination() {
     game_object().set_active(false);
 }
 
-void Burger::ThrowAway() {
-    Australia_Manager* aus = Australia_Manager::_instance.get();
-    UIManager* hud = UIManager::_instance.get();
-    const std::int32_t price = aus ? (perfect ? aus->perfectBurger : aus->lessBakedBurger) : 0;
-    LevelSoundManager::play(&LevelSoundManager::dustbin);
-    const std::int32_t left = TakeDayCoins(price);
-    // The penalty text only shows while some coins are left after it.
-    if (hud && left > 0 && hud->dustbin_textparent) {
-        hud->dustbin_textparent->set_active(true);
-        if (hud->dustbin_text) hud->dustbin_text->set_text("-" + std::to_string(price));
-        invoke("Deactivedustbin", 1.0);
-    }
+std::int32_t Burger::DustbinPrice() const {
+    const Australia_Manager* aus = Australia_Manager::_instance.get();
+    return aus ? (perfect ? aus->perfectBurger : aus->lessBakedBurger) : 0;
 }
+
+void Burger::ThrowAway() { ChargeForDustbin(*this, DustbinPrice()); }
 
 void Burger::ServeCustomer() {
     Australia_Manager* aus = Australia_Manager::_instance.get();

@@ -72,6 +72,8 @@ private:
     void LandUnderFinger();
     Task ReturnHome();
     void ThrowAway();
+    // What throwing this away costs (before the day's coins cap it).
+    std::int32_t DustbinPrice() const;
     void ServeCustomer();
     int toppings() const { return (tomato ? 1 : 0) + (onion ? 1 : 0) + (cabbage ? 1 : 0); }
 };

@@ -248,6 +248,7 @@ void ChineseUtensils::on_overlap(BoxCollider& other) {
     } else if (contains(o.name, "dustbin") && China_Manager::tutorialEnd) {
         otherObject = &o;
         reachedDestination = true;
+        PreviewDustbinCharge(DustbinPrice());
     }
 }
 
@@ -262,6 +263,7 @@ void ChineseUtensils::on_overlap_end(BoxCollider& other) {
     } else if (contains(o.name, "dustbin") && China_Manager::tutorialEnd) {
         otherObject.reset();
         reachedDestination = false;
+        EndDustbinPreview();
     }
 }
 
@@ -323,10 +325,15 @@ void ChineseUtensils::ClickedDestination() {
         FillPlate();
 }
 
+std::int32_t ChineseUtensils::DustbinPrice() const {
+    const China_Manager* china = China_Manager::_instance.get();
+    return !china ? 0 : isSoupContainer ? china->soupPrice : china->perfectNoodlesPrice;
+}
+
 void ChineseUtensils::ThrowAway() {
     China_Manager* china = China_Manager::_instance.get();
     if (china) glide_item(game_object(), otherObject->position());
-    const std::int32_t price = !china ? 0 : isSoupContainer ? china->soupPrice : china->perfectNoodlesPrice;
+    const std::int32_t price = DustbinPrice();
     Empty();
     if (china) (isSoupContainer ? china->clickedSoupContainer : china->clickedPan) = false;
     // Both a pan and a pot cost their price; the bin says so for either.

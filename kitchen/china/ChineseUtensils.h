@@ -90,6 +90,8 @@ private:
     bool lifted_ = false;
     void Empty();
     void ThrowAway();
+    // What throwing this away costs (before the day's coins cap it).
+    std::int32_t DustbinPrice() const;
     void FillBowl();
     void FillPlate();
     void CarryBoxes(bool carried);

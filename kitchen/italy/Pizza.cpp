@@ -156,7 +156,10 @@ void Pizza::on_touch_down() {
         return;
     }
     if (TutorialPanel::popupPanelActive && Italy_Manager::tutorialEnd) return;
-    if (vegetable && cheese) return;
+    if (vegetable && cheese) {
+        refuse_touch(game_object());  // a finished pizza the guide does not want touched yet
+        return;
+    }
     // The touch is where a selected topping goes; a base takes one topping and the cheese once.
     const bool takes = ((italy->clickedVeg || italy->clickedNonVeg) && !vegetable) || (italy->clickedCheese && !cheese);
     if (takes && italy->clickedItemDestinationFunction) {
@@ -221,11 +224,13 @@ void Pizza::on_overlap(BoxCollider& other) {
     } else if (contains(o.name, "dustbin") && Italy_Manager::tutorialEnd) {
         otherObject = &o;
         reachedDestination = true;
+        PreviewDustbinCharge(DustbinPrice());
     }
 }
 
 void Pizza::on_overlap_end(BoxCollider& other) {
     GameObject& o = other.game_object();
+    if (contains(o.name, "dustbin")) EndDustbinPreview();
     if (contains(o.name, "customer") || contains(o.name, "dustbin")) {
         otherObject.reset();
     } else if (contains(o.name, "ovenPlace")) {
@@ -333,19 +338,15 @@ void Pizza::IntoOven() {
     glide_item(game_object(), oven.game_object().position());
 }
 
+std::int32_t Pizza::DustbinPrice() const {
+    const Italy_Manager* italy = Italy_Manager::_instance.get();
+    return italy ? (perfect ? italy->perfectPizza : italy->lessBakedPizza) : 0;
+}
+
 void Pizza::ThrowAway() {
     Italy_Manager* italy = Italy_Manager::_instance.get();
     if (italy && italy->dustbin) glide_item(game_object(), italy->dustbin->position());
-    const std::int32_t price = italy ? (perfect ? italy->perfectPizza : italy->lessBakedPizza) : 0;
-    LevelSoundManager::play(&LevelSoundManager::dustbin);
-    const std::int32_t left = TakeDayCoins(price);
-    // The minus shows only while some coins are left after it.
-    UIManager* hud = UIManager::_instance.get();
-    if (hud && left > 0 && hud->dustbin_textparent) {
-        hud->dustbin_textparent->set_active(true);
-        if (hud->dustbin_text) hud->dustbin_text->set_text("-" + std::to_string(price));
-        invoke("Deactivedustbin", 1.0);
-    }
+    ChargeForDustbin(*this, DustbinPrice());
 }
 
 void Pizza::Deactivedustbin() {

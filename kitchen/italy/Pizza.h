@@ -79,6 +79,8 @@ private:
     void ServeCustomer();
     void IntoOven();
     void ThrowAway();
+    // What throwing this away costs (before the day's coins cap it).
+    std::int32_t DustbinPrice() const;
     void Bake();
     Vec3 finger_world() const;
 };

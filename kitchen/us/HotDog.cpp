@@ -84,7 +84,10 @@ void HotDog::on_disable() {
 Vec3 HotDog::finger_world() const { return finger_at_depth_of(*this); }
 
 void HotDog::on_touch_down() {
-    if (TutorialPanel::popupPanelActive && !bun_stand_tutorial_over() && !tutorialOn) return;
+    if (TutorialPanel::popupPanelActive && !bun_stand_tutorial_over() && !tutorialOn) {
+        refuse_touch(game_object());  // the guide waits for another touch
+        return;
+    }
     US_Manager* us = US_Manager::_instance.get();
     if (!us) return;
     us->clickedHotDogDestinationFunction = this;
@@ -168,12 +171,14 @@ void HotDog::on_overlap(BoxCollider& other) {
     } else if (contains(o.name, "dustbin") && bun_stand_tutorial_over()) {
         otherObject = &o;
         reachedCustomer = true;
+        PreviewDustbinCharge(DustbinPrice());
     }
 }
 
 void HotDog::on_overlap_end(BoxCollider& other) {
     const std::string& name = other.game_object().name;
     if (contains(name, "customer") || contains(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
+    if (contains(name, "dustbin")) EndDustbinPreview();
 }
 
 void HotDog::MoveToPosition() {
@@ -206,12 +211,15 @@ void HotDog::ClickedDestination() {
     game_object().set_active(false);
 }
 
+std::int32_t HotDog::DustbinPrice() const {
+    const US_Manager* us = US_Manager::_instance.get();
+    return us ? (perfect ? us->perfectHotDog : us->lessBakedHotdog) : 0;
+}
+
 void HotDog::ThrowAway() {
-    LevelSoundManager::play(&LevelSoundManager::dustbin);
     US_Manager* us = US_Manager::_instance.get();
-    if (!us) return;
-    us->clickedHotDog = false;
-    TakeDayCoins(perfect ? us->perfectHotDog : us->lessBakedHotdog);
+    if (us) us->clickedHotDog = false;
+    ChargeForDustbin(*this, DustbinPrice());
 }
 
 void HotDog::ServeCustomer() {

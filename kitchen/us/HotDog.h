@@ -63,6 +63,8 @@ private:
     void LandUnderFinger();
     Task ReturnHome();
     void ThrowAway();
+    // What throwing this away costs (before the day's coins cap it).
+    std::int32_t DustbinPrice() const;
     void ServeCustomer();
     Vec3 finger_world() const;
 };

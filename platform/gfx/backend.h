@@ -66,6 +66,9 @@ public:
     // Where the window stands when not fullscreen (the place it goes back to while it is);
     // nothing when there is no window.
     virtual std::optional<WindowPlace> window_place() const { return std::nullopt; }
+    // The run is over: the window goes from the screen at once, before the progress is saved and
+    // the rest is taken down (a backend without a window has nothing to hide).
+    virtual void hide_window() {}
 };
 
 struct BackendOptions {

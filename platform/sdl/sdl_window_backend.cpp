@@ -89,6 +89,12 @@ SdlWindowBackend::~SdlWindowBackend() {
     window_.reset();
 }
 
+void SdlWindowBackend::hide_window() {
+    if (!window_) return;
+    SDL_HideWindow(window_.get());
+    SDL_PumpEvents();  // the window system hears of it now, not when the program ends
+}
+
 void SdlWindowBackend::poll_events(std::vector<PlatformEvent>& out) {
     if (check_fullscreen_at_ != 0 && SDL_GetTicks64() >= check_fullscreen_at_) check_fullscreen_took();
     SDL_Event event;

@@ -31,6 +31,7 @@ public:
     void set_fullscreen(bool on) override;
     bool fullscreen() const override { return fullscreen_; }
     std::optional<WindowPlace> window_place() const override;
+    void hide_window() override;
 
 private:
     // SDL's video subsystem, started first and stopped last.

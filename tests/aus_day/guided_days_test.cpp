@@ -28,6 +28,8 @@ TEST_F(AusDay, Day31GuidesABunAPattyAndABurgerToTheFirstCustomer) {
     Customer& first = *seated().front();
     EXPECT_EQ(first.myOrder, std::vector<Orders>{Orders::BURGER});
     EXPECT_EQ(stand().firstCustomer.get(), &first);
+    seconds(first.customerWaitingTime + 5);
+    EXPECT_FLOAT_EQ(first.patience_left(), 1) << "the guide's customer keeps its patience";
     tap(burger(0));
     tap(path_of(first));
     EXPECT_TRUE(first.myOrder.empty());

@@ -225,9 +225,8 @@ TEST_F(AusDay, TheDustbinTakesTheBurgerPriceAndNeverGoesBelowNothing) {
         int coins;
         float grill;
         int left;
-        bool penaltyShown;
     };
-    for (const Case c : {Case{100, 4.0f, 100 - 12, true}, Case{100, 6.5f, 100 - 18, true}, Case{10, 6.5f, 0, false}}) {
+    for (const Case c : {Case{100, 4.0f, 100 - 12}, Case{100, 6.5f, 100 - 18}, Case{10, 6.5f, 0}}) {
         SCOPED_TRACE(c.coins);
         open_aus(35);
         start_the_day();
@@ -238,10 +237,9 @@ TEST_F(AusDay, TheDustbinTakesTheBurgerPriceAndNeverGoesBelowNothing) {
         tap("Stand/dustbin");
         EXPECT_EQ(UIManager::_instance->totalCoins, c.left);
         EXPECT_EQ(label("HUD/UIPanel/Coins/Value"), std::to_string(c.left));
-        EXPECT_EQ(shown("Stand/DustbinText"), c.penaltyShown);
-        if (c.penaltyShown) {
-            EXPECT_EQ(std::string(object("Stand/DustbinText")->get<WorldText>()->text()), "-" + std::to_string(price));
-        }
+        ASSERT_TRUE(shown("Stand/DustbinText")) << "the bin always says what it took";
+        EXPECT_EQ(std::string(object("Stand/DustbinText")->get<WorldText>()->text()),
+                  "-" + std::to_string(std::min(price, c.coins)));
         seconds(1.1f);
         EXPECT_FALSE(shown("Stand/DustbinText"));
     }

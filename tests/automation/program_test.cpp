@@ -175,6 +175,25 @@ TEST_F(ProgramTest, TheClockOptionLetsScriptsPlayDaysOfLogins) {
     EXPECT_TRUE(shown.count(gifts + "Gift3/Locked"));
 }
 
+// Cupcakes bought in the menu come into a day started directly with --level, as into a day
+// started from the menu.
+TEST_F(ProgramTest, ADirectStartBringsTheOwnedCupcakes) {
+    write("buy.txt",
+          "give coins 3000\nwait 0.3\npress Menu/FrontPage/UpgradesButton\nwait 0.6\n"
+          "tap Menu/UpgradePanel/Introduction/Panel/OK\nwait 0.3\npress Menu/UpgradePanel/Panel/SpecialTab\nwait 0.6\n"
+          "press Menu/SpecialPanel/Panel/CupcakeCard/BuyButton\nframes 5\n");
+    ProgramRun r = run({"--headless", "--fresh", "--store", "p.db", "--script", "buy.txt", "--dump", "menu.json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(nlohmann::json::parse(read("menu.json"))["store"]["Cupcake"]["decoded"], 3);
+    r = run({"--headless", "--store", "p.db", "--level", "5", "--seconds", "1", "--dump", "day.json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto day = nlohmann::json::parse(read("day.json"));
+    bool cupcake_shown = false;
+    for (const auto& o : day["objects"])
+        if (o["path"].get<std::string>() == "Stand/Cupcake") cupcake_shown = o["active"].get<bool>();
+    EXPECT_TRUE(cupcake_shown) << "the stand shows the owned cupcakes; " << day["store"]["Cupcake"].dump();
+}
+
 // The progress file, and what it must never be mistaken for.
 class ProgressFileTest : public ProgramTest {
 protected:

@@ -61,6 +61,8 @@ TEST_F(ChinaGuidedStart, Level11FromThePlateStackToTheFirstCustomersNoodles) {
     EXPECT_EQ(bubble(), "给客户。");
 
     Customer& first = first_customer(Orders::NOODLES);
+    seconds(first.customerWaitingTime + 5);
+    EXPECT_FLOAT_EQ(first.patience_left(), 1) << "the guide's customer keeps its patience";
     const int servedBefore = engine->store().get_int("NoodlesServed", 0);
     const std::string pile = "Customers/CoinPiles/coins_" + std::to_string(first.positionTaken);
     tap(plate(0));

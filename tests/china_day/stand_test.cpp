@@ -172,7 +172,10 @@ TEST_F(ChinaStand, TheDustbinChargesThePricesAndTheDayNeverGoesBelowNothing) {
         EXPECT_EQ(coins(), std::max(0, c.coinsBefore - price));
         EXPECT_EQ(label("HUD/UIPanel/Coins/Value"), std::to_string(coins()));
         EXPECT_EQ(utensil(c.pot ? pot(0) : pan(0)).noOfServingsAvailable, 0);
-        EXPECT_EQ(shown("Stand/DustbinText"), c.coinsBefore - price > 0) << "the penalty shows when coins are left";
+        // The bin always says what it took, also nothing from an empty purse.
+        ASSERT_TRUE(shown("Stand/DustbinText"));
+        EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(),
+                  "-" + std::to_string(std::min(price, c.coinsBefore)));
     }
 }
 

@@ -95,6 +95,8 @@ const BadCall kBadCalls[] = {
     {"RecordIntoAMissingFolder", {"--headless", "--fresh", "--seconds", "30", "--record", "/no-such-sk-folder/r.txt"},
      "--record"},
     {"DumpOntoAFolder", {"--headless", "--fresh", "--seconds", "30", "--dump", "/"}, "--dump: cannot write '/': it is a folder"},
+    {"PolicyUnknown", {"--campaign", "--policy", "cheapest"}, "--policy"},
+    {"CampaignAndBalance", {"--campaign", "--balance", "1"}, "--campaign"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadArguments, ::testing::ValuesIn(kBadCalls),

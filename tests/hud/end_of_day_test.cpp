@@ -62,6 +62,13 @@ TEST_P(GoodOrBadDay, HeadingSoundNextButtonAndProgress) {
     seconds(3);  // the count-up, and the goal banner typing if it comes
     EXPECT_EQ(text(ui->coinsText), std::to_string(c.coins));
     EXPECT_EQ(ui->once, c.goalNotice);
+    // All day the target hangs under the coin counter, green once met, its star full at the
+    // expert score.
+    EXPECT_EQ(text(object("HUD/UIPanel/Target/Value").get<Label>()), "目标 100");
+    const Rgba tag = object("HUD/UIPanel/Target/Value").get<Label>()->color;
+    EXPECT_EQ(tag.g > tag.r, c.success) << "green once met";
+    EXPECT_EQ(object("HUD/UIPanel/Target/Star").get<Image>()->picture_name(),
+              c.coins >= 150 ? "hud/star-full" : "hud/star-empty");
     ui->OnGameOver();
     frames(1);
 
@@ -73,7 +80,8 @@ TEST_P(GoodOrBadDay, HeadingSoundNextButtonAndProgress) {
     EXPECT_EQ(counter("TotalScore"), c.coins);  // a failed day's coins are kept too
     EXPECT_EQ(text(ui->dayEarningsHeading), "第3 天");
     EXPECT_EQ(text(ui->dayEarningsLabel), std::to_string(c.coins));
-    EXPECT_EQ(text(ui->totalScore), "总共获得: " + std::to_string(c.coins) + "金币");
+    // The day's coins show once; a lost day says what it lacked.
+    EXPECT_EQ(text(ui->totalScore), c.success ? "" : "还差 " + std::to_string(100 - c.coins) + " 金币");
     EXPECT_TRUE(shown("HUD/GameOverPanel"));
     EXPECT_FALSE(shown("HUD/UIPanel"));
     EXPECT_EQ(shown("HUD/GameOverPanel/Panel/SuccessEffect"), c.success);
@@ -87,7 +95,8 @@ TEST_P(GoodOrBadDay, HeadingSoundNextButtonAndProgress) {
 
 INSTANTIATE_TEST_SUITE_P(EndOfDay, GoodOrBadDay,
                          ::testing::Values(DayCase{99, false, false}, DayCase{100, true, false},
-                                           DayCase{101, true, true}));
+                                           DayCase{101, true, true}, DayCase{150, true, true},
+                                           DayCase{0, false, false}));
 
 TEST_F(EndOfDay, TheLevelCounterOnlyRises) {
     set_counter_("USLevels", 7);
@@ -262,6 +271,20 @@ TEST_F(EndOfDay, MenuButtonLoadsTheMenuThroughTheLoadingScreen) {
     EXPECT_TRUE(shown("HUD/Loader"));
     EXPECT_TRUE(run_until([&] { return !loaded.empty(); }, 3));
     EXPECT_EQ(loaded, std::vector<int>{0});
+}
+
+// On the end-of-day panel the back key does what its menu button does, on a good and a lost day.
+TEST_F(EndOfDay, TheBackKeyActsAsTheMenuButton) {
+    for (const std::int32_t coins : {100, 20}) {
+        SCOPED_TRACE(coins);
+        end_day(2, coins);
+        ASSERT_TRUE(shown("HUD/GameOverPanel"));
+        event(PlatformEvent::Kind::Back);
+        EXPECT_TRUE(shown("HUD/Loader"));
+        EXPECT_TRUE(run_until([&] { return !loaded.empty(); }, 3));
+        EXPECT_EQ(loaded, std::vector<int>{0});
+        next_day();
+    }
 }
 
 }  // namespace

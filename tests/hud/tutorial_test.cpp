@@ -7,10 +7,13 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "hud_fixture.h"
+#include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/us/HotDog.h"
 #include "kitchen/us/US_Manager.h"
+#include "platform/audio_source.h"
 #include "platform/sprite_renderer.h"
+#include "specials/KeepOnScreen.h"
 
 namespace sk {
 namespace {
@@ -56,6 +59,28 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
 
     // The first customer has come meanwhile and waits, patient, at its place.
     ASSERT_TRUE(run_until([&] { return stand().firstCustomer && stand().firstCustomer->orderPlaced; }, 15));
+    // However long the player takes over the guide, the customer it teaches with keeps its patience.
+    Customer& taught = *stand().firstCustomer;
+    seconds(taught.customerWaitingTime + 5);
+    EXPECT_TRUE(taught.orderPlaced) << "it waits";
+    EXPECT_FLOAT_EQ(taught.patience_left(), 1) << "with a full bar";
+    // The bubble hides neither the customer to serve nor the welcome sign, and the sign has slid
+    // out from under the arrow.
+    {
+        const auto box = [](const GameObject& o, Vec2 half, Vec2 offset = {0, 0}) {
+            const Vec3 c = o.position();
+            return Rect{c.x + offset.x - half.x, c.y + offset.y - half.y, c.x + offset.x + half.x,
+                        c.y + offset.y + half.y};
+        };
+        GameObject& bubble = *ui->tutorialPanelBg->childObject;
+        const Rect said = box(bubble, bubble.get<KeepOnScreen>()->halfSize);
+        const Rect sign = box(object("Stand/StartingText"), {2.45f, 0.46f});
+        const Rect person = box(taught.game_object(), {1.1f, 1.3f});
+        const Rect arrow = box(*ui->tutorialPanelBg->downArrowObject, {0.3f, 0.4f}, {0, 0.4f});
+        EXPECT_FALSE(said.overlaps(sign));
+        EXPECT_FALSE(said.overlaps(person));
+        EXPECT_FALSE(arrow.overlaps(sign));
+    }
     const float clock = CustomerHandler::_instance->gameTimer;
     tap_world(stand().hotdogOnPlates[0]->game_object());
     tap_world(stand().firstCustomer->game_object());
@@ -91,6 +116,17 @@ TEST_F(Tutorial, FirstDayFromTheBannerToTheStartOfTheDay) {
     EXPECT_EQ(CustomerHandler::_instance->noOfCustomers, broughtBefore + 1);
     seconds(1);
     EXPECT_LT(CustomerHandler::_instance->gameTimer, clock);  // and the clock runs
+    // Once the day runs, so does every customer's patience.
+    Customer* next = nullptr;
+    ASSERT_TRUE(run_until(
+        [&] {
+            for (int i = 0; GameObject* o = engine->find("Customers/Pool/customer_" + std::to_string(i)); ++i)
+                if (Customer* c = o->get<Customer>(); c && c->orderPlaced) next = c;
+            return next != nullptr;
+        },
+        10));
+    seconds(3);
+    EXPECT_LT(next->patience_left(), 1);
 }
 
 struct ExplainCase {
@@ -185,6 +221,84 @@ TEST_F(Tutorial, EachCountryPlacesTheBubbleByItsOwnTable) {
     p.OpenPopup("x", false, false, 10, 0);  // the US no-arrow anchor
     EXPECT_FALSE(p.downArrowObject->active_self());
     EXPECT_FALSE(p.upArrowObject->active_self());
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// A guide finished once may be skipped on later plays of its level, and only then.
+TEST_F(Tutorial, AFinishedGuideOffersASkipOnLaterPlays) {
+    store().set_int("PlateUpgrade", 0);  // not a first run
+    play_scene(3);
+    ASSERT_TRUE(bubble_says("一个新的项目已经被添加。"));
+    EXPECT_FALSE(shown("HUD/SkipGuideButton")) << "the first play goes through the guide";
+    press_anywhere();
+    ASSERT_TRUE(day_started());
+    frames(1);
+    EXPECT_EQ(store().get_int("GuideDone3"), 1);
+    EXPECT_FALSE(store().has_key("GuideDone1"));
+
+    // The first day, guide finished before: the skip waits beside its first bubble.
+    store().set_int("GuideDone1", 1);
+    next_day();
+    play_scene(1);
+    ASSERT_TRUE(bubble_says("轻敲面包放在盘子里。"));
+    frames(1);
+    ASSERT_TRUE(shown("HUD/SkipGuideButton"));
+    tap_canvas(object("HUD/SkipGuideButton"));
+    frames(1);
+    EXPECT_TRUE(day_started());
+    EXPECT_FALSE(shown("HUD/SkipGuideButton"));
+    EXPECT_EQ(world_bubble(), "");
+    // The day runs as any other: customers come and the clock runs.
+    EXPECT_TRUE(run_until([&] { return CustomerHandler::_instance->noOfCustomers > 0; }, 8));
+    seconds(6);
+    EXPECT_LT(CustomerHandler::_instance->gameTimer, 120);
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// A touch that cannot act says so, the same way everywhere: the touched thing shakes and a soft
+// "hm" plays.
+TEST_F(Tutorial, ATouchThatCannotActShakesAndSaysSo) {
+    play_scene(1);
+    ASSERT_TRUE(bubble_says("轻敲面包放在盘子里。"));
+    tap_world(object("Stand/BunBox"));
+    ASSERT_TRUE(bubble_says("把香肠敲碎放到烤架上"));
+    tap_world(object("Stand/SausageBox"));
+    ASSERT_TRUE(bubble_says("等待香肠烘烤"));
+    GameObject& sausage = stand().grillTikkis[0]->game_object();
+    GameObject& bubble = *ui->tutorialPanelBg->childObject;
+    const auto refused = [](GameObject& o) {
+        const ItemFeel* feel = o.get<ItemFeel>();
+        return feel && feel->refusedSound && feel->refusedSound->is_playing() && o.local_rotation() != 0;
+    };
+    struct Case {
+        const char* what;
+        GameObject* touched;
+    };
+    const Case cases[] = {{"a sausage not done yet", &sausage},
+                          {"the bun box the guide is done with", &object("Stand/BunBox")},
+                          {"the guide's own bubble", &bubble}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int buns = stand().platesFilledCount;
+        ASSERT_FALSE(refused(*c.touched));
+        tap_world(*c.touched);
+        EXPECT_TRUE(refused(*c.touched));
+        EXPECT_EQ(stand().platesFilledCount, buns) << "and nothing happened";
+        EXPECT_FALSE(stand().clickedTikki);
+        seconds(0.5f);
+        EXPECT_EQ(c.touched->local_rotation(), 0) << "the shake settles";
+    }
+    EXPECT_EQ(world_bubble(), "等待香肠烘烤");
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ TEST_F(ItalyDay, GuidedFirstDayFromTheBannerToTheFirstServedCustomer) {
     EXPECT_EQ(first.myOrder, std::vector<Orders>{Orders::VEG_PIZZA});
     seconds(20);
     EXPECT_FALSE(pizza(oven_pizza(0)).isBurnt) << "under the guide's popup the pizza does not burn";
+    seconds(first.customerWaitingTime);
+    EXPECT_FLOAT_EQ(first.patience_left(), 1) << "the guide's customer keeps its patience";
 
     const int place = first.positionTaken;
     tap(oven_pizza(0));

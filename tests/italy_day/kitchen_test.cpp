@@ -189,10 +189,9 @@ TEST_F(ItalyKitchen, ThrowingAPizzaAwayCostsItsPriceAndNeverTakesTheDayBelowZero
         const int left = std::max(0, c.coins - c.price);
         EXPECT_EQ(UIManager::_instance->totalCoins, left);
         EXPECT_EQ(label("HUD/UIPanel/Coins/Value"), std::to_string(left));
-        EXPECT_EQ(shown("Stand/DustbinText"), left > 0) << "the minus shows only while coins are left";
-        if (left > 0) {
-            EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(), "-" + std::to_string(c.price));
-        }
+        // The bin always says what it took: the price, or what was left of the day's coins.
+        ASSERT_TRUE(shown("Stand/DustbinText"));
+        EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(), "-" + std::to_string(c.coins - left));
         EXPECT_FALSE(shown(what));
         EXPECT_TRUE(stand().ovenPlaces[0]->available);
         EXPECT_EQ(stand().platesFilledCount, 0);

@@ -123,10 +123,9 @@ TEST_F(GrillTest, ABurntSausageOnlyGoesToTheDustbin) {
 TEST_F(GrillTest, ThrowingAwayABurntSausageCostsTenCoinsNeverBelowNothing) {
     struct Case {
         std::int32_t coins, left;
-        bool penaltyShown;
         bool byDrag;
     };
-    for (const Case c : {Case{25, 15, true, false}, Case{10, 0, false, true}, Case{4, 0, false, false}}) {
+    for (const Case c : {Case{25, 15, false}, Case{10, 0, true}, Case{4, 0, false}}) {
         SCOPED_TRACE(c.coins);
         TearDown();
         SetUp();
@@ -141,10 +140,9 @@ TEST_F(GrillTest, ThrowingAwayABurntSausageCostsTenCoinsNeverBelowNothing) {
         EXPECT_FALSE(sausage(0).active_self());
         EXPECT_EQ(hud->totalCoins, c.left);
         EXPECT_EQ(coinsLabel->text(), std::to_string(c.left));
-        EXPECT_EQ(stand.dustbinTextParent->active_self(), c.penaltyShown);
-        if (c.penaltyShown) {
-            EXPECT_EQ(stand.dustbinText->text(), "-10");
-        }
+        // The bin always says what it took, also the last few coins of the day.
+        ASSERT_TRUE(stand.dustbinTextParent->active_self());
+        EXPECT_EQ(stand.dustbinText->text(), "-" + std::to_string(c.coins - c.left));
         seconds(1.05f);
         EXPECT_FALSE(stand.dustbinTextParent->active_self());
         EXPECT_EQ(stand.dustbinTextParent->position(), stand.dustbinTextInitialPosition);

@@ -185,7 +185,9 @@ TEST_F(HotDogTest, ThrowingAwayAHotDogCostsItsPriceAndTheCoinsNeverGoBelowNothin
         EXPECT_FALSE(bun(0).active_self());
         EXPECT_EQ(hud->totalCoins, c.left);
         EXPECT_EQ(coinsLabel->text(), std::to_string(c.left));
-        EXPECT_FALSE(stand.dustbinTextParent->active_self());  // no penalty text for a hot dog
+        // The bin says what it took, as for everything thrown away.
+        ASSERT_TRUE(stand.dustbinTextParent->active_self());
+        EXPECT_EQ(stand.dustbinText->text(), "-" + std::to_string(c.coins - c.left));
         EXPECT_EQ(us->platesFilledCount, 0);
         EXPECT_EQ(engine->store().get_int("hotdogServed"), 0);
     }

@@ -43,6 +43,10 @@ TEST_F(CountryPanel, BuyingItalyTakesTwentyGoldBarsAndLeavesTheOtherLocksAlone) 
     EXPECT_EQ(store().get_int("AusOpen", -1), 0);
     EXPECT_FALSE(shown("Menu/PopupPanel"));
     ASSERT_TRUE(shown("Menu/EnvPanel"));  // the player now chooses the country
+    frames(1);
+    // Every open country says so under its card; a locked one shows its offers there.
+    for (const char* open : {"US", "Italy"}) EXPECT_TRUE(shown(std::string(kPanel) + open + "Open")) << open;
+    for (const char* closed : {"China", "Aus"}) EXPECT_FALSE(shown(std::string(kPanel) + closed + "Open")) << closed;
 
     tap(std::string(kPanel) + "ItalyCard");
     EXPECT_EQ(MenuManager::envNo, "Italy");

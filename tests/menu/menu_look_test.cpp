@@ -1,7 +1,10 @@
 // The menu as a player sees it: every text fits its box, every picture is there, the cook
 // blinks, the help panel plays its loop, and the sound toggle follows the level's.
 #include "core/progress/Currency.h"
+#include "fx/GameSounds.h"
 #include "fx/SoundManager.h"
+#include "kitchen/ItemFeel.h"
+#include "platform/audio_source.h"
 #include "menu/EnvironmentPanel.h"
 #include "core/LoadingHints.h"
 #include "menu/MenuManager.h"
@@ -100,6 +103,28 @@ TEST_F(MenuLook, TheHelpPanelLoopsItsPicturesAndCaptionsAndStartsOverWhenOpenedA
     EXPECT_EQ(state(), "1P");
     seconds(0.6);
     EXPECT_EQ(state(), "2P");
+}
+
+// The help panel's purchase is a demonstration: touched (the price, the hand), it buys nothing and
+// answers as any touch that cannot act, with a shake and a soft sound.
+TEST_F(MenuLook, TheHelpPanelsDemonstrationBuysNothingAndSaysSo) {
+    load_game_sounds(*engine);
+    open_menu();
+    const std::int32_t coins = totalscore(store()), gold = golds(store());
+    tap("Menu/FrontPage/HelpButton");
+    EXPECT_EQ(label("Menu/HelpPanel/Panel/Demo/PriceText/Text"), "600") << "the grill's own price";
+    GameObject& demo = *engine->find("Menu/HelpPanel/Panel/Demo");
+    for (const char* touched : {"Menu/HelpPanel/Panel/Demo/PriceText", "Menu/HelpPanel/Panel/Demo/Hand"}) {
+        SCOPED_TRACE(touched);
+        seconds(0.5);
+        tap(touched);
+        const ItemFeel* feel = demo.get<ItemFeel>();
+        ASSERT_NE(feel, nullptr);
+        EXPECT_TRUE(feel->refusedSound->is_playing());
+        EXPECT_NE(demo.local_rotation(), 0);
+        EXPECT_EQ(totalscore(store()), coins);
+        EXPECT_EQ(golds(store()), gold);
+    }
 }
 
 TEST_F(MenuLook, TheMenusSoundButtonFollowsAMuteMadeElsewhere) {

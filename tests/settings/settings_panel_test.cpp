@@ -235,5 +235,20 @@ TEST_F(SettingsPanelTest, WhenNoCopyCanBeKeptNothingIsCleared) {
     EXPECT_FALSE(fs::exists(dir.file("gone"))) << "no half copy is left";
 }
 
+// A run started with --lang or --pace plays in them over the stored choice: the panel shows what
+// the run uses, and a tap on the language or pace shown is kept, not taken for "no change".
+TEST_F(SettingsPanelTest, ItShowsTheLanguageAndPaceTheRunUses) {
+    set_language(Language::English);  // as --lang en does over a file that says zh
+    DayPace::relaxed = true;          // as --pace relaxed does over a file that says off
+    open_menu();
+    open_settings("Menu/FrontPage/SettingsButton");
+    EXPECT_EQ(caption("RelaxedSwitch"), "开");
+    EXPECT_EQ(object("EnglishButton")->get<Image>()->picture(), object("RelaxedSwitch")->get<Image>()->picture())
+        << "English is the one lit";
+    tap("EnglishButton");
+    frames(3);
+    EXPECT_TRUE(file_says("language=en")) << file_text();
+}
+
 }  // namespace
 }  // namespace sk::test

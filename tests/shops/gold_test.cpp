@@ -102,3 +102,43 @@ TEST_F(Gold, TheFrontPagesFreeGoldPanelClosesBackToTheFrontPage) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// Inside a day a shop runs short, the player watches videos on the gold panel and closes it: back
+// on the one shop they came from, whose balances, like the top bar's, follow the store at once.
+TEST_F(Gold, VideosInsideADayShowInTheShopAndTheTopBarAndCloseBackToTheShop) {
+    open_day(4, 100, 2);
+    press("HUD/UIPanel/UpgradesButton");
+    dismiss_introduction();
+    press(hub_path() + "/Panel/EquipmentTab");
+    tap(tile("Plate"));
+    press(shop("Panel/Details/BuyButton"));
+    ASSERT_TRUE(shown("HUD/InsufficinetCoin"));
+    press("HUD/InsufficinetCoin/Panel/Yes");
+    frames(1);
+    ASSERT_TRUE(shown("HUD/GoldPanel"));
+    for (const char* offer : {"CoinsOffer", "GoldOffer"}) {
+        press(std::string("HUD/GoldPanel/Panel/") + offer + "/WatchButton");
+        watched(last_request());
+    }
+    ASSERT_EQ(coins(), 600);
+    ASSERT_EQ(gold(), 12);
+    frames(1);
+    EXPECT_EQ(label("HUD/GoldPanel/Panel/Coins/Count"), "600");
+    EXPECT_EQ(label("HUD/UIPanel/Gold/Value"), "12") << "the top bar follows the store";
+    EXPECT_EQ(label(shop("Panel/Coins/Count")), "600") << "so does the shop under the gold panel";
+    EXPECT_EQ(label(shop("Panel/Golds/Count")), "12");
+
+    press("HUD/GoldPanel/Panel/CloseButton");
+    frames(2);
+    EXPECT_FALSE(shown("HUD/GoldPanel"));
+    EXPECT_TRUE(shown(shop_path())) << "back on the shop that ran short";
+    EXPECT_EQ(find(hub_path()), nullptr) << "and on that one panel only";
+    EXPECT_EQ(label(shop("Panel/Coins/Count")), "600");
+    EXPECT_EQ(time_scale(), 0) << "the shop still stops the day";
+}
+
+}  // namespace
+}  // namespace sk::test

@@ -5,6 +5,9 @@
 #include "menu/MenuManager.h"
 #include "menu/SpecialPanel.h"
 #include "shops_fixture.h"
+#include "specials/Belltry.h"
+#include "specials/Handcuff.h"
+#include "specials/RadioChech.h"
 
 namespace sk::test {
 namespace {
@@ -39,9 +42,10 @@ TEST_F(Special, TheBellWhistleAndRadioAreBoughtOnceWithExactlyTheirPrice) {
         const char* owned;
         void (SpecialPanel::*buy)();
     };
-    const Case cases[] = {{"Bell", 5, "Bell", "BellsTut", "BuyBell", "Alreadybell", &SpecialPanel::Bell},
-                          {"Whistle", 5, "Whistle", "WhistlesTut", "BuyWhistle", "AlreadyWhistle", &SpecialPanel::Whistle},
-                          {"Radio", 8, "Radio", "radioTut", "BuyRadio", "AlreadyRadiol", &SpecialPanel::Radio}};
+    // The prices the offers of a day ask.
+    const Case cases[] = {{"Bell", 30, "Bell", "BellsTut", "BuyBell", "Alreadybell", &SpecialPanel::Bell},
+                          {"Whistle", 20, "Whistle", "WhistlesTut", "BuyWhistle", "AlreadyWhistle", &SpecialPanel::Whistle},
+                          {"Radio", 20, "Radio", "radioTut", "BuyRadio", "AlreadyRadiol", &SpecialPanel::Radio}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         open_menu(300, c.price);
@@ -58,12 +62,12 @@ TEST_F(Special, TheBellWhistleAndRadioAreBoughtOnceWithExactlyTheirPrice) {
         EXPECT_FALSE(buy_responds(c.card));
 
         // A second try, however it comes, opens the already-owned notice and spends nothing.
-        give(300, 50);
+        give(300, 60);
         SpecialPanel* shop = find("Menu/SpecialPanel")->get<SpecialPanel>();
         (shop->*c.buy)();
         frames(1);
         EXPECT_TRUE(shown(std::string("Menu/") + c.owned));
-        EXPECT_EQ(gold(), 50);
+        EXPECT_EQ(gold(), 60);
         EXPECT_EQ(reports_of(c.click), 1);
 
         // Reopened, the shop shows it owned.
@@ -82,7 +86,7 @@ TEST_F(Special, TheBellWhistleAndRadioAreBoughtOnceWithExactlyTheirPrice) {
 }
 
 TEST_F(Special, CupcakesRefillToThreeAndHandcuffsAddOneEach) {
-    open_menu(1000, 0);
+    open_menu(250 + 3 * 1000, 0);
     set_counter(store(), "Cupcake", 2, engine->random());
     MenuManager::cupcakeNo = 2;
     set_counter(store(), "Handcuff", 1, engine->random());
@@ -94,23 +98,61 @@ TEST_F(Special, CupcakesRefillToThreeAndHandcuffsAddOneEach) {
     EXPECT_EQ(MenuManager::cupcakeNo, 3);
     EXPECT_EQ(store().get_int("cupcakeTut", 0), 1);
     EXPECT_EQ(label(card("Cupcake") + "/Owned"), "拥有 3");
-    EXPECT_EQ(coins(), 750);
+    EXPECT_EQ(coins(), 3000);
     for (int i = 0; i < 3; ++i) buy("Handcuffs");
     EXPECT_EQ(level_of("Handcuff"), 4);
     EXPECT_EQ(MenuManager::handcuffNo, 4);
     EXPECT_EQ(store().get_int("HandCuffTut", 0), 2) << "a key the tutorial raised stays raised";
-    EXPECT_EQ(coins(), 300);
+    EXPECT_EQ(coins(), 0);
     EXPECT_EQ(reports_of("BuyHandCuffs"), 3);
     EXPECT_EQ(reports_of("BuyCupcake"), 1);
     // Short by one purchase: nothing is spent.
     buy("Handcuffs");
-    buy("Handcuffs");
-    EXPECT_EQ(coins(), 0);
-    EXPECT_EQ(level_of("Handcuff"), 6);
-    buy("Handcuffs");
-    EXPECT_EQ(level_of("Handcuff"), 6);
+    EXPECT_EQ(level_of("Handcuff"), 4);
     EXPECT_EQ(coins(), 0);
     EXPECT_TRUE(shown("Menu/InsufficinetCoin"));
+}
+
+TEST_F(Special, TheCupcakeButtonRestsWhileThreeAreHeld) {
+    open_menu(1000, 0);
+    set_counter(store(), "Cupcake", 3, engine->random());
+    MenuManager::cupcakeNo = 3;
+    open_special();
+    EXPECT_FALSE(buy_responds("Cupcake"));
+    EXPECT_TRUE(buy_responds("Handcuffs"));
+    buy("Cupcake");
+    find("Menu/SpecialPanel")->get<SpecialPanel>()->Cupcake();  // a press that sneaks through
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(level_of("Cupcake"), 3);
+    EXPECT_EQ(reports_of("BuyCupcake"), 0);
+
+    // One used in a day: the shop sells the stock full again.
+    press("Menu/SpecialPanel/Panel/CloseButton");
+    MenuManager::cupcakeNo = 2;
+    set_counter(store(), "Cupcake", 2, engine->random());
+    press("Menu/UpgradePanel/Panel/SpecialTab");
+    seconds(0.5);
+    EXPECT_TRUE(buy_responds("Cupcake"));
+    buy("Cupcake");
+    EXPECT_EQ(level_of("Cupcake"), 3);
+    EXPECT_EQ(coins(), 750);
+    EXPECT_FALSE(buy_responds("Cupcake")) << "three again";
+}
+
+TEST_F(Special, TheShopAsksWhatTheOffersOfADayAsk) {
+    // The price on each card is the one its offer asks during a day.
+    open_menu();
+    const Belltry offer_bell;
+    const Handcuff offer_handcuff;
+    const RadioChech offer_radio;
+    open_special();
+    const std::pair<const char*, std::int32_t> cards[] = {{"Bell", offer_bell.bellPrice},
+                                                         {"Whistle", offer_bell.whistlePrice},
+                                                         {"Radio", offer_radio.radioPrice},
+                                                         {"Handcuffs", offer_handcuff.handcuffPrice},
+                                                         {"Cupcake", offer_radio.cupcakePrice}};
+    for (const auto& [name, price] : cards)
+        EXPECT_EQ(label(card(name) + "/Price/Text"), std::to_string(price)) << name;
 }
 
 TEST_F(Special, TheHelpOfEachItemShowsInTheScenesOneMessagePopup) {
@@ -174,15 +216,14 @@ TEST_F(Special, InADayTheShopStaysUnderTheGoldPanelAndTheDayStaysStopped) {
     press("HUD/InsufficinetGold/Panel/Yes");
     frames(1);
     EXPECT_TRUE(shown("HUD/GoldPanel"));
-    EXPECT_TRUE(shown("HUD/SpecialPanel")) << "inside a day nothing is remembered: the shop stays";
+    EXPECT_TRUE(shown("HUD/SpecialPanel")) << "inside a day the shop stays under the gold panel";
     EXPECT_EQ(time_scale(), 0);
+    // Closing the gold panel comes back to that shop, with no hub stacked over it.
     press("HUD/GoldPanel/Panel/CloseButton");
     frames(1);
-    EXPECT_TRUE(shown("HUD/UpgradePanel"));
-    EXPECT_EQ(time_scale(), 0);
-    press("HUD/UpgradePanel/Panel/CloseButton");
-    frames(1);
-    EXPECT_EQ(time_scale(), 0) << "the shop beneath still stops the day";
+    EXPECT_EQ(find("HUD/UpgradePanel"), nullptr);
+    EXPECT_TRUE(shown("HUD/SpecialPanel"));
+    EXPECT_EQ(time_scale(), 0) << "the shop still stops the day";
     press("HUD/SpecialPanel/Panel/CloseButton");
     press("HUD/UpgradePanel/Panel/CloseButton");
     frames(1);

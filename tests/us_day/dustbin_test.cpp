@@ -47,7 +47,45 @@ TEST_F(UsDustbin, TheDaysCoinsNeverGoBelowNothing) {
     EXPECT_FALSE(shown(sausage(0))) << "the sausage is thrown away all the same";
     EXPECT_EQ(UIManager::_instance->totalCoins, 0);
     EXPECT_EQ(label("HUD/UIPanel/Coins/Value"), "0");
-    EXPECT_FALSE(shown("Stand/DustbinText")) << "nothing was lost";
+    ASSERT_TRUE(shown("Stand/DustbinText")) << "the bin says it took nothing";
+    EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(), "-0");
+}
+
+// Held over the bin, a burnt sausage shows what throwing it away would take now; an empty purse
+// loses nothing, and the bin says so before and after.
+TEST_F(UsDustbin, HeldOverTheBinASausageShowsItsChargeAlsoAtAnEmptyPurse) {
+    open_level(2);
+    start_the_day();
+    tap("Stand/SausageBox");
+    ASSERT_TRUE(run_until([&] { return picture_of(sausage(0)) == us_layout::pic::kSausages[3]; }, 15));
+    ASSERT_EQ(UIManager::_instance->totalCoins, 0);
+    const Vec2 from = touch_point(*engine, *object(sausage(0)));
+    const Vec2 to = touch_point(*engine, *object("Stand/dustbin"));
+    engine->push_event({PlatformEvent::Kind::PointerDown, from.x, from.y});
+    frames(2);
+    EXPECT_FALSE(shown("Stand/DustbinText")) << "nothing is over the bin yet";
+    for (int i = 1; i <= 20; ++i) {
+        const Vec2 m = from + (to - from) * (static_cast<float>(i) / 20);
+        engine->push_event({PlatformEvent::Kind::PointerMove, m.x, m.y});
+        frames(1);
+    }
+    frames(6);
+    ASSERT_TRUE(shown("Stand/DustbinText")) << "held over the bin";
+    EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(), "-0");
+    // Taken away from the bin, the charge goes.
+    engine->push_event({PlatformEvent::Kind::PointerMove, 960, 600});
+    frames(6);
+    EXPECT_FALSE(shown("Stand/DustbinText"));
+    engine->push_event({PlatformEvent::Kind::PointerMove, to.x, to.y});
+    frames(6);
+    EXPECT_TRUE(shown("Stand/DustbinText"));
+    engine->push_event({PlatformEvent::Kind::PointerUp, to.x, to.y});
+    frames(3);
+    EXPECT_FALSE(shown(sausage(0)));
+    ASSERT_TRUE(shown("Stand/DustbinText")) << "the bin says what it took";
+    EXPECT_EQ(object("Stand/DustbinText")->get<WorldText>()->text(), "-0");
+    seconds(1.2f);
+    EXPECT_FALSE(shown("Stand/DustbinText"));
 }
 
 }  // namespace

@@ -115,5 +115,36 @@ TEST_F(UsLook, EveryGuideBubbleOfTheFirstDaysHoldsItsMessage) {
     EXPECT_EQ(spilled, "") << "special items";
 }
 
+// A board shows what its customer ordered, and takes the size of it: a lone coke sits in the middle
+// of a narrow board, not at one end of an empty one; a hot dog with a coke fills the whole board.
+TEST_F(UsLook, AnOrderBoardTakesTheSizeOfWhatItShows) {
+    open_level(8);
+    start_the_day();
+    ASSERT_TRUE(run_until([&] { return !seated().empty(); }, 15));
+    Customer& c = *seated().front();
+    const auto board_width = [&] { return c.orderPanel->get<SpriteRenderer>()->size.x; };
+    struct Case {
+        std::vector<Orders> order;
+        bool narrow;
+    };
+    const Case cases[] = {{{Orders::COKE}, true}, {{Orders::HOTDOG}, true}, {{Orders::COKE, Orders::HOTDOG}, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.order.size());
+        c.plateOfEatableOrder->set_active(false);
+        c.drinkingOrder->set_active(false);
+        c.myOrder.clear();
+        for (Orders o : k.order) {
+            c.myOrder.push_back(o);
+            c.CheckForOrder(o);
+        }
+        frames(1);
+        EXPECT_EQ(board_width() < 1.99f, k.narrow) << board_width();
+        if (k.order.size() == 1) {
+            GameObject& shown = *(k.order[0] == Orders::COKE ? c.drinkingOrder : c.plateOfEatableOrder);
+            EXPECT_NEAR(shown.local_position().x, 0, 0.01f) << "in the middle of its board";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sk::test

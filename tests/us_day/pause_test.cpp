@@ -13,6 +13,8 @@ TEST_P(UsPause, LeavingTheWindowPausesTheDayUntilContinue) {
     start_the_day();
     ASSERT_TRUE(run_until([&] { return !seated().empty(); }, 15));
     Customer& waiting = *seated().front();
+    // The day's clock has started (it starts a few seconds into the scene).
+    ASSERT_TRUE(run_until([&] { return label("HUD/UIPanel/Timer/Value") != "02:00"; }, 10));
 
     engine->push_event({GetParam(), 0, 0});
     frames(2);
