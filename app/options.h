@@ -45,7 +45,7 @@ struct Options {
     bool balance_casual = false;  // the bot plays at a casual player's pace
     bool balance_fridge = false;  // the Italy fridge is bought for --balance
     bool seeds_given = false;
-    // Whole games from fresh stores (see app/balance_campaign.h), with a named buying policy.
+    // Whole games from fresh stores (see bot/balance_campaign.h), with a named buying policy.
     bool campaign = false;
     std::string campaign_policy = "payback";
     bool help = false;

@@ -27,6 +27,8 @@ public:
         seam_.reset();
     }
     Seam* seam() const { return seam_.get(); }
+    // Code above the core reads it as a plain link to the full type.
+    operator const Ref<Full>&() const { return full_; }  // NOLINT: implicit, like the link it wraps
 
 private:
     Ref<Full> full_;
