@@ -140,28 +140,10 @@ void Burger::on_touch_drag() {
     follow_finger(*this, myTouchPos);
 }
 
-void Burger::LandUnderFinger() {
-    reachedCustomer = wrongOrderGiven = false;
-    if (!carried_by_finger(*this, myTouchPos)) return;
-    drop_under_finger(*this, [this](BoxCollider& c) {
-        reachedCustomer = wrongOrderGiven = false;
-        otherObject.reset();
-        customer.reset();
-        on_overlap(c);
-        return reachedCustomer;
-    });
-}
-
 void Burger::on_touch_up() {
     set_active(error, false);
     if (canMove) {
-        LandUnderFinger();
-        if (reachedCustomer) {
-            ClickedDestination();
-        } else {
-            report_refused_drop(game_object(), myOriginalPos);
-            MoveToPosition();
-        }
+        let_go(*this, reachedCustomer);
         canMove = false;
     }
     if (!orderBurger)

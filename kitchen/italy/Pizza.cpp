@@ -179,16 +179,7 @@ void Pizza::on_touch_drag() {
 }
 
 void Pizza::LandUnderFinger() {
-    reachedDestination = wrongOrderGiven = false;
-    if (!carried_by_finger(*this, myTouchPos)) return;
-    drop_under_finger(*this, [this](BoxCollider& c) {
-        reachedDestination = wrongOrderGiven = false;
-        otherObject.reset();
-        customer.reset();
-        pizzaDestinationAvailable.reset();
-        on_overlap(c);
-        return reachedDestination;
-    });
+    land_under_finger(*this, reachedDestination, [](Pizza& p) { p.pizzaDestinationAvailable.reset(); });
 }
 
 void Pizza::on_touch_up() {

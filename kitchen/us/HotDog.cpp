@@ -129,29 +129,10 @@ void HotDog::on_touch_drag() {
     follow_finger(*this, myTouchPos);
 }
 
-void HotDog::LandUnderFinger() {
-    reachedCustomer = wrongOrderGiven = false;
-    if (!carried_by_finger(*this, myTouchPos)) return;
-    drop_under_finger(*this, [this](BoxCollider& c) {
-        reachedCustomer = wrongOrderGiven = false;
-        otherObject.reset();
-        customer.reset();
-        on_overlap(c);
-        return reachedCustomer;
-    });
-}
-
 void HotDog::on_touch_up() {
     set_active(errorObject, false);
     if (canMove) {
-        LandUnderFinger();
-        if (reachedCustomer) {
-            ClickedDestination();
-        } else {
-            // Let go somewhere that takes nothing: it goes home.
-            report_refused_drop(game_object(), myOriginalPos);
-            MoveToPosition();
-        }
+        let_go(*this, reachedCustomer);
         canMove = false;
     }
     if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
