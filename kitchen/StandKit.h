@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/progress/ScrambledCounter.h"
+#include "kitchen/Availability.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/physics.h"
@@ -49,6 +50,29 @@ inline std::int32_t capacity(std::int32_t places, std::size_t listed) {
 // A decoration's level is the last character of the chosen design's name.
 inline std::int32_t design_digit(const std::string& design) {
     return !design.empty() && design.back() >= '0' && design.back() <= '9' ? design.back() - '0' : 0;
+}
+
+// The free flag of a place: the place itself, or the one its plate carries.
+inline Availability* free_flag(Availability* place) { return place; }
+inline Availability* free_flag(SpriteRenderer* plate) {
+    return plate ? plate->game_object().get<Availability>() : nullptr;
+}
+
+// Puts out one item, into the first of the `open` places that is free and has its item: `put`
+// shows it, then the place is taken and `filled` counts it. Says whether a place was free.
+template <class Place, class Item, class Put>
+bool put_in_first_free(const std::vector<Ref<Place>>& places, const std::vector<Ref<Item>>& items, std::int32_t open,
+                       std::int32_t& filled, Put&& put) {
+    for (std::int32_t i = 0; i < open; ++i) {
+        Availability* place = free_flag(at(places, i));
+        Item* item = at(items, i);
+        if (!place || !place->available || !item) continue;
+        put(*item);
+        ++filled;
+        place->available = false;
+        return true;
+    }
+    return false;
 }
 
 // A stock that this level does not sell yet: hidden, faded and untouchable.

@@ -154,17 +154,11 @@ void Australia_Manager::AddBurgerBuns() {
     if (!clickfirstBun && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (platesFilledCount < totalPlatesAvailable) {
-        for (std::int32_t i = 0; i < totalPlatesAvailable; ++i) {
-            SpriteRenderer* plate = at(burgerPlates, i);
-            SpriteRenderer* bun = at(burgerOnPlates, i);
-            Availability* place = plate ? plate->game_object().get<Availability>() : nullptr;
-            if (!place || !place->available || !bun) continue;
-            bun->game_object().set_active(true);
-            ++platesFilledCount;
-            place->available = false;
-            if (Burger* burger = bun->game_object().get<Burger>()) burger->perfect = false;
-            break;
-        }
+        put_in_first_free(burgerPlates, burgerOnPlates, totalPlatesAvailable, platesFilledCount,
+                          [&](SpriteRenderer& bun) {
+                              bun.game_object().set_active(true);
+                              if (Burger* burger = bun.game_object().get<Burger>()) burger->perfect = false;
+                          });
     }
     if (clickfirstBun) {
         clickFirstTikki = true;
@@ -178,16 +172,11 @@ void Australia_Manager::AddMoreTikki() {
     if (!clickFirstTikki && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (grillsFilledCount < totalGrillsAvailable) {
-        for (std::int32_t i = 0; i < totalGrillsAvailable; ++i) {
-            Availability* place = at(grillPlaces, i);
-            SpriteRenderer* patty = at(grillTikkis, i);
-            if (!place || !place->available || !patty) continue;
-            if (!burgerTikkiVariations.empty()) patty->set_picture(burgerTikkiVariations[0]);
-            patty->game_object().set_active(true);  // showing it starts its heating
-            place->available = false;
-            ++grillsFilledCount;
-            break;
-        }
+        put_in_first_free(grillPlaces, grillTikkis, totalGrillsAvailable, grillsFilledCount,
+                          [&](SpriteRenderer& patty) {
+                              if (!burgerTikkiVariations.empty()) patty.set_picture(burgerTikkiVariations[0]);
+                              patty.game_object().set_active(true);  // showing it starts its heating
+                          });
     }
     if (clickFirstTikki) {
         open_step("等烤肉烤好", 2, true);
@@ -201,17 +190,11 @@ void Australia_Manager::AddCokeBottles() {
     if (!tutorialEnd || TutorialPanel::popupPanelActive) return;
     AllClickedBoolsReset();
     if (cokesFilled >= totalCokesAvailable) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        ++cokesFilled;
-        place->available = false;
-        break;
-    }
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+    });
 }
 
 void Australia_Manager::AddFries() {
@@ -220,15 +203,8 @@ void Australia_Manager::AddFries() {
     if (!clickFirstFryer && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (friesFilled < totalFriesAvailable) {
-        for (std::int32_t i = 0; i < totalFriesAvailable; ++i) {
-            Availability* place = at(friesPlaces, i);
-            SpriteRenderer* pack = at(friesPack, i);
-            if (!place || !place->available || !pack) continue;
-            pack->game_object().set_active(true);
-            ++friesFilled;
-            place->available = false;
-            break;
-        }
+        put_in_first_free(friesPlaces, friesPack, totalFriesAvailable, friesFilled,
+                          [&](SpriteRenderer& pack) { pack.game_object().set_active(true); });
     }
     if (clickFirstFryer) {
         open_step("把薯条轻敲或拖拽到顾客面前。.", 9, true);

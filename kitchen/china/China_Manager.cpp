@@ -118,17 +118,12 @@ void China_Manager::AddMorePlates() {
     if (!clickPlateTut && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (platesFilledCount < totalPlatesAvailable) {
-        for (std::int32_t i = 0; i < totalPlatesAvailable; ++i) {
-            Availability* place = at(noodlePlaces, i);
-            SpriteRenderer* plate = at(noodlePlates, i);
-            if (!place || !place->available || !plate) continue;
-            LevelSoundManager::play(&LevelSoundManager::bowl_click);
-            plate->color = kOpaque;
-            plate->game_object().set_active(true);
-            ++platesFilledCount;
-            place->available = false;
-            break;
-        }
+        put_in_first_free(noodlePlaces, noodlePlates, totalPlatesAvailable, platesFilledCount,
+                          [&](SpriteRenderer& plate) {
+                              LevelSoundManager::play(&LevelSoundManager::bowl_click);
+                              plate.color = kOpaque;
+                              plate.game_object().set_active(true);
+                          });
     }
     if (clickPlateTut) {
         if (noodles) noodles->tutorialOn = true;
@@ -141,17 +136,11 @@ void China_Manager::AddBowls() {
     if (!clickBowlTut && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (bowlsFilled < totalBowlsAvailable) {
-        for (std::int32_t i = 0; i < totalBowlsAvailable; ++i) {
-            Availability* place = at(bowlPlaces, i);
-            SpriteRenderer* bowl = at(bowlImages, i);
-            if (!place || !place->available || !bowl) continue;
+        put_in_first_free(bowlPlaces, bowlImages, totalBowlsAvailable, bowlsFilled, [&](SpriteRenderer& bowl) {
             LevelSoundManager::play(&LevelSoundManager::bowl_click);
-            bowl->color = kOpaque;
-            bowl->game_object().set_active(true);
-            ++bowlsFilled;
-            place->available = false;
-            break;
-        }
+            bowl.color = kOpaque;
+            bowl.game_object().set_active(true);
+        });
     }
     if (clickBowlTut) {
         if (soupVeg) soupVeg->tutorialOn = true;

@@ -198,18 +198,12 @@ void Italy_Manager::AddCokeBottles() {
         return;
     }
     if (hasFridge || cokesFilled >= totalCokesAvailable) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        if (!cokeBottlesSprites.empty()) bottle->set_picture(cokeBottlesSprites[0]);
-        ++cokesFilled;
-        place->available = false;
-        break;
-    }
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+        if (!cokeBottlesSprites.empty()) bottle.set_picture(cokeBottlesSprites[0]);
+    });
 }
 
 void Italy_Manager::AddCokeBottlesFromFridge() {
@@ -222,23 +216,17 @@ void Italy_Manager::AddCokeBottlesFromFridge() {
             break;
         }
     if (from < 0) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        if (cokeBottlesSprites.size() > 1) bottle->set_picture(cokeBottlesSprites[1]);
-        ++cokesFilled;
-        if (ObjectMotion* coke = bottle->game_object().get<ObjectMotion>()) coke->isChilled = true;
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+        if (cokeBottlesSprites.size() > 1) bottle.set_picture(cokeBottlesSprites[1]);
+        if (ObjectMotion* coke = bottle.game_object().get<ObjectMotion>()) coke->isChilled = true;
         const auto j = static_cast<std::size_t>(from);
         if (j < frideBottles.size()) set_active(frideBottles[j], false);
         fridgeFilledCount = std::max(0, fridgeFilledCount - 1);
         fridePlaces[j] = true;
-        place->available = false;
-        return;
-    }
+    });
 }
 
 // ---- Ovens, plates, dustbin ------------------------------------------------------------------------

@@ -125,19 +125,12 @@ void US_Manager::AddHotDogBuns() {
     if (!clickfirstBun && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (platesFilledCount < totalPlatesAvailable) {
-        for (std::int32_t i = 0; i < totalPlatesAvailable; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            SpriteRenderer* plate = at(hotdogPlates, k);
-            SpriteRenderer* bun = at(hotdogOnPlates, k);
-            Availability* place = plate ? plate->game_object().get<Availability>() : nullptr;
-            if (!place || !place->available || !bun) continue;
-            if (!hotDogVariations.empty()) bun->set_picture(hotDogVariations[0]);
-            bun->game_object().set_active(true);
-            ++platesFilledCount;
-            place->available = false;
-            if (HotDog* hotDog = bun->game_object().get<HotDog>()) hotDog->perfect = false;
-            break;
-        }
+        put_in_first_free(hotdogPlates, hotdogOnPlates, totalPlatesAvailable, platesFilledCount,
+                          [&](SpriteRenderer& bun) {
+                              if (!hotDogVariations.empty()) bun.set_picture(hotDogVariations[0]);
+                              bun.game_object().set_active(true);
+                              if (HotDog* hotDog = bun.game_object().get<HotDog>()) hotDog->perfect = false;
+                          });
     }
     if (clickfirstBun) {
         clickFirstTikki = true;
@@ -150,17 +143,11 @@ void US_Manager::AddMoreTikki() {
     if (!clickFirstTikki && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (grillsFilledCount < totalGrillsAvailable) {
-        for (std::int32_t i = 0; i < totalGrillsAvailable; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            Availability* place = at(grillPlaces, k);
-            SpriteRenderer* sausage = at(grillTikkis, k);
-            if (!place || !place->available || !sausage) continue;
-            if (!hotDogTikkiVariations.empty()) sausage->set_picture(hotDogTikkiVariations[0]);
-            sausage->game_object().set_active(true);  // showing it starts its heating
-            place->available = false;
-            ++grillsFilledCount;
-            break;
-        }
+        put_in_first_free(grillPlaces, grillTikkis, totalGrillsAvailable, grillsFilledCount,
+                          [&](SpriteRenderer& sausage) {
+                              if (!hotDogTikkiVariations.empty()) sausage.set_picture(hotDogTikkiVariations[0]);
+                              sausage.game_object().set_active(true);  // showing it starts its heating
+                          });
     }
     if (clickFirstTikki) {
         open_step("等待香肠烘烤", 2);
@@ -173,18 +160,11 @@ void US_Manager::AddCokeBottles() {
     if (!tutorialEnd || TutorialPanel::popupPanelActive) return;
     AllClickedBoolsReset();
     if (cokesFilled >= totalCokesAvailable) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Availability* place = at(cokePlaces, k);
-        SpriteRenderer* bottle = at(cokeBottles, k);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        ++cokesFilled;
-        place->available = false;
-        break;
-    }
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+    });
 }
 
 void US_Manager::OnClickDustbn() {
