@@ -1,4 +1,5 @@
-// Assembles the Australia day in the frame every stand shares (content/stand/stand_scene.h): the burger stand, whose boards show fries and its own drink.
+// Assembles the Australia day in the frame every stand shares (content/stand/stand_scene.h):
+// the burger stand, whose boards show fries and its own drink.
 #include "content/aus/scene.h"
 
 #include <utility>

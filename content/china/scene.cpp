@@ -1,4 +1,5 @@
-// Assembles the China day in the frame every stand shares (content/stand/stand_scene.h): the noodle stand, whose boards show soup where the others show a drink.
+// Assembles the China day in the frame every stand shares (content/stand/stand_scene.h):
+// the noodle stand, whose boards show soup where the others show a drink.
 #include "content/china/scene.h"
 
 #include <utility>

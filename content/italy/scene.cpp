@@ -1,4 +1,5 @@
-// Assembles the Italy day in the frame every stand shares (content/stand/stand_scene.h): the pizza stand.
+// Assembles the Italy day in the frame every stand shares (content/stand/stand_scene.h):
+// the pizza stand.
 #include "content/italy/scene.h"
 
 #include <utility>

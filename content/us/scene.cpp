@@ -1,4 +1,5 @@
-// Assembles the US day in the frame every stand shares (content/stand/stand_scene.h): the hot-dog stand with the US board and pace.
+// Assembles the US day in the frame every stand shares (content/stand/stand_scene.h):
+// the hot-dog stand, with the US board and pace.
 #include "content/us/scene.h"
 
 #include <utility>

@@ -39,8 +39,8 @@ protected:
         BotOptions options;
         options.strategies = [](std::string_view scene, Engine&) -> std::unique_ptr<Strategy> {
             if (scene != kKioskSceneName) return nullptr;
-            return std::make_unique<BoardServingStrategy>(BoardServing{
-                "kiosk", {{"Stand/Snack", kiosk_layout::pic::kBoardSnack}}, {-8.4f, 3.5f, 0}});
+            return std::make_unique<BoardServingStrategy>(
+                BoardServing{"kiosk", {{"Stand/Snack", kiosk_layout::pic::kBoardSnack}}, {-8.4f, 3.5f, 0}});
         };
         bot = std::make_unique<BotPlayer>(options);
         LevelManager::levelNo = level;
