@@ -20,8 +20,7 @@ void ChinaStrategy::watch(const BotView& view, const BotMoment& at) {
 
 bool ChinaStrategy::worth_trying(const PointerAction& a, double now) const {
     // The same drag over and over means the game refuses it: leave it for a while.
-    if (now >= refused_until_ || a.kind != PointerAction::Kind::Drag) return true;
-    return (a.from - refused_.from).length() >= kSameSpotPixels || (a.to - refused_.to).length() >= kSameSpotPixels;
+    return refused_drags_.worth_trying(a, now);
 }
 
 int ChinaStrategy::dishes_out(const std::array<DishSeen, 6>& dishes) const {
@@ -39,16 +38,7 @@ std::optional<PointerAction> ChinaStrategy::tap_source(Source s, Vec2 at, const 
 }
 
 void ChinaStrategy::acted(const PointerAction& action, const BotMoment& at) {
-    const bool same = action.kind == PointerAction::Kind::Drag && last_.kind == PointerAction::Kind::Drag &&
-                      (action.from - last_.from).length() < kSameSpotPixels &&
-                      (action.to - last_.to).length() < kSameSpotPixels;
-    repeats_ = same ? repeats_ + 1 : 0;
-    if (repeats_ >= kTriesBeforeGivingUp - 1) {
-        refused_ = action;
-        refused_until_ = at.now + kRefusedDragPause;
-        repeats_ = 0;
-    }
-    last_ = action;
+    refused_drags_.acted(action, at.now);
     if (intent_customer_ >= 0) counter_.served(intent_customer_);
     if (intent_source_) {
         last_source_ = intent_source_;

@@ -9,6 +9,7 @@
 
 #include "bot/china/view.h"
 #include "bot/counter.h"
+#include "bot/refused_drags.h"
 #include "bot/strategy.h"
 
 namespace sk {
@@ -58,9 +59,7 @@ private:
     std::array<double, static_cast<int>(Source::Count)> quiet_until_{};
     std::array<int, static_cast<int>(Source::Count)> count_when_touched_{};
     std::optional<Source> last_source_;
-    PointerAction last_, refused_;
-    int repeats_ = 0;
-    double refused_until_ = -1;
+    RefusedDrags refused_drags_;
     double idle_since_ = -1;
 };
 

@@ -14,8 +14,5 @@ inline constexpr double kQuietAfterRefusal = 1.5;
 inline constexpr double kQuietAfterSpecial = 3;
 inline constexpr double kReadBubbleSeconds = 0.7;
 inline constexpr int kBellFrom = 119, kBellUntil = 15;
-inline constexpr int kTriesBeforeGivingUp = 3;
-inline constexpr double kRefusedDragPause = 4;
-inline constexpr float kSameSpotPixels = 6;
 
 }  // namespace sk::china_tuning

@@ -25,8 +25,7 @@ Vec2 UsStrategy::onto_bun(int k, Vec2 item_half) const {
 
 bool UsStrategy::worth_trying(const PointerAction& a, double now) {
     // The same drag over and over means the game refuses it: leave it for a while.
-    if (now >= refused_until_ || a.kind != PointerAction::Kind::Drag) return true;
-    return (a.from - refused_.from).length() >= kSameSpotPixels || (a.to - refused_.to).length() >= kSameSpotPixels;
+    return refused_drags_.worth_trying(a, now);
 }
 
 int UsStrategy::items_from(Source s) const {
@@ -71,16 +70,7 @@ std::optional<PointerAction> UsStrategy::tap_source(Source s, Vec2 at, const cha
 }
 
 void UsStrategy::acted(const PointerAction& action, const BotMoment& at) {
-    const bool same = action.kind == PointerAction::Kind::Drag && last_.kind == PointerAction::Kind::Drag &&
-                      (action.from - last_.from).length() < kSameSpotPixels &&
-                      (action.to - last_.to).length() < kSameSpotPixels;
-    repeats_ = same ? repeats_ + 1 : 0;
-    if (repeats_ >= kTriesBeforeGivingUp - 1) {
-        refused_ = action;
-        refused_until_ = at.now + kRefusedDragPause;
-        repeats_ = 0;
-    }
-    last_ = action;
+    refused_drags_.acted(action, at.now);
     if (intent_.customer >= 0) counter_.served(intent_.customer);
     if (intent_.source) {
         last_source_ = intent_.source;

@@ -19,8 +19,5 @@ inline constexpr float kCupcakePatience = 0.22f;   // a customer about to give u
 inline constexpr float kRunawayMinSpeed = 2.5f, kRunawayMaxSpeed = 5.5f;
 inline constexpr float kTapLead = 0.06f;           // aim ahead of a walker: the tap, after the hand's delay
 inline constexpr float kReachX = 8.5f;             // a walker further out leaves the screen first
-inline constexpr int kTriesBeforeGivingUp = 3;     // the same drag refused this often is left alone...
-inline constexpr double kRefusedDragPause = 4;     // ...for this long
-inline constexpr float kSameSpotPixels = 6;
 
 }  // namespace sk::us_tuning
