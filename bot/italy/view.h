@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bot/street_reader.h"
 #include "bot/view.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -94,19 +95,12 @@ public:
 private:
     const GameObject* get(ObjectHandle h) const;
     Engine& engine_;
+    StreetReader street_;
     bool found_ = false;
     std::array<ObjectHandle, 6> base_{}, base_topping_{}, base_cheese_{}, plate_lock_{}, oven_{}, oven_pizza_{},
         oven_topping_{}, bottle_{}, fridge_bottle_{};
     std::array<Vec3, 6> base_home_{}, oven_home_{}, bottle_home_{};
-    struct CustomerParts {
-        ObjectHandle root, board, plate, food, drink, fill;
-    };
-    std::array<CustomerParts, ItalySeen::kCustomers> customer_{};
-    std::array<ObjectHandle, ItalySeen::kPlaces> pile_{};
-    std::array<Vec3, ItalySeen::kPlaces> pile_home_{};
-    std::array<float, ItalySeen::kPlaces> place_x_{};
-    ObjectHandle hud_, meat_, crate_, fridge_, thief_, handcuff_, clock_, banner_, end_panel_, end_heading_,
-        pause_panel_, bubble_canvas_, bubble_world_;
+    ObjectHandle meat_, crate_, fridge_, handcuff_;
 };
 
 }  // namespace sk

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bot/street_reader.h"
 #include "bot/view.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -113,8 +114,6 @@ public:
     // Where a finished plate, a grill place and a bottle rest.
     std::array<Vec3, 6> bun_home{}, sausage_home{};
     std::array<Vec3, 9> bottle_home{};
-    std::array<Vec3, 5> pile_home{};
-    std::array<float, 5> place_x{};
     // The boxes the buns take up on their plates, and half the size of what is dropped on them.
     std::array<Rect, 6> bun_rect{};
     Vec2 sauce_half{0.3f, 0.7f}, sausage_half{0.75f, 0.35f};
@@ -126,18 +125,13 @@ public:
 private:
     const GameObject* get(ObjectHandle h) const;
     Engine& engine_;
+    StreetReader street_;
     bool found_ = false;
-    ObjectHandle stand_, hud_, hud_world_, thief_;
+    ObjectHandle stand_, hud_world_;
     std::array<ObjectHandle, 6> sausage_{}, grill_of_place_{}, bun_{}, bun_sauce_{}, plate_lock_{};
     std::array<ObjectHandle, 9> bottle_{};
-    struct CustomerParts {
-        ObjectHandle root, board, plate, food, drink, fill;
-    };
-    std::array<CustomerParts, UsSeen::kCustomers> customer_{};
-    std::array<ObjectHandle, UsSeen::kPlaces> pile_{}, pile_amount_{};
     ObjectHandle red_stock_, crate_, cupcake_, handcuff_, bell_, radio_;
     std::array<ObjectHandle, 4> radio_notes_{};
-    ObjectHandle clock_, banner_, end_panel_, end_heading_, pause_panel_, bubble_canvas_, bubble_world_;
 };
 
 }  // namespace sk
