@@ -48,6 +48,16 @@ StreetReader::StreetReader(const BotView& view, const GameObject* people, const 
     }
 }
 
+void StreetReader::read(const BotView& view, StreetSeen& out) const {
+    out = StreetSeen{};
+    read_motion(view, out);
+    read_boards(out, [](StreetCustomerSeen& seen, int, bool plateWanted, std::string_view food) {
+        if (plateWanted) seen.food = food;
+    });
+    read_piles(view, out);
+    read_hud(out);
+}
+
 const GameObject* StreetReader::get(ObjectHandle h) const { return h ? engine_.resolve(h) : nullptr; }
 
 }  // namespace sk

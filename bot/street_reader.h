@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "bot/view.h"
@@ -14,6 +15,38 @@
 #include "platform/handle.h"
 
 namespace sk {
+
+// The street as a stand with no reader of its own sees it (the stand's food is the board's picture).
+struct StreetCustomerSeen {
+    bool present = false;   // on screen
+    bool seated = false;    // at a place with its board up
+    bool leaving = false;   // walking off
+    std::string_view food;  // the picture of the food its board still asks for, or empty
+    bool wants_coke = false;
+    float patience = 1;
+    Vec3 world;
+    Vec2 screen;
+    ObjectHandle id;
+};
+
+struct StreetPileSeen {
+    bool shown = false;
+    bool at_home = false;  // resting on the counter, not flying to the coin counter
+    int amount = 0;
+    Vec2 screen;
+};
+
+struct StreetSeen {
+    std::array<StreetCustomerSeen, 8> customers{};
+    std::array<StreetPileSeen, stand_layout::kCounterPlaces> piles{};
+    bool thief_on_counter = false;
+    Vec3 thief_world;
+    Vec2 thief_screen;
+    std::optional<int> clock;
+    bool banner_shown = false, bubble_shown = false, end_panel_shown = false, day_won = false, paused = false;
+    const GameObject* offer = nullptr;
+    std::string_view offer_name;
+};
 
 class StreetReader {
 public:
@@ -38,6 +71,9 @@ public:
     // The HUD: the clock, the banner, the bubbles, the end and pause panels, an offer panel.
     template <class Seen>
     void read_hud(Seen& out) const;
+
+    // All of it, for a stand with no reader of its own.
+    void read(const BotView& view, StreetSeen& out) const;
 
     static bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < kAtHome && std::abs(a.y - b.y) < kAtHome; }
     // Still wanted on the board: shown and not shrunk away by a delivery.

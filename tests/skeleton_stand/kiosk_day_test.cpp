@@ -54,10 +54,10 @@ protected:
     void play(int level, double limit = 200) {
         open(level);
         BotOptions options;
-        options.strategies = [](std::string_view scene, Engine&) -> std::unique_ptr<Strategy> {
+        options.strategies = [](std::string_view scene, Engine& game) -> std::unique_ptr<Strategy> {
             if (scene != kKioskSceneName) return nullptr;
             return std::make_unique<BoardServingStrategy>(
-                BoardServing{"kiosk", {{"Stand/Snack", kiosk_layout::pic::kBoardSnack}}, kEmptyStreet});
+                BoardServing{"kiosk", {{"Stand/Snack", kiosk_layout::pic::kBoardSnack}}}, BotView(game));
         };
         bot = std::make_unique<BotPlayer>(options);
         for (int frame = 0; frame < static_cast<int>(limit * 120) && bot->days_seen() == 0; ++frame) {
