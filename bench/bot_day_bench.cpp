@@ -103,15 +103,16 @@ void BM_BotDay(benchmark::State& state) {
 }
 BENCHMARK(BM_BotDay)->Arg(kUsLevel)->Arg(kChinaLevel)->Arg(kItalyLevel)->Arg(kAusLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// A whole frame of the day (the bot looking and acting, then the engine's step) and the bot's
-// own share of it, and the heap allocations of a steady frame. Each round plays two days in one
+// A whole frame of the day (the bot looking and acting, then the engine's step), the dearest frame
+// of each day's end (the end-of-day panel opening and counting up, until the bot has read it), the
+// bot's own share, and the heap allocations of a steady frame. Each round plays two days in one
 // game, as a player who restarts the level does: frames are timed on both, allocations are
 // counted on the second day once it is `kSteadyAfter` seconds old (the first day meets every
 // picture, text size and store key for the first time): those of the play, and apart from them
 // those of the day's end (from the frame the day ends until the bot has seen the results).
 void BM_BotFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::err);
-    std::vector<std::int64_t> bot_ns, frame_ns;
+    std::vector<std::int64_t> bot_ns, frame_ns, day_end_ns;  // day_end_ns: the dearest frame of each day's end
     std::int64_t worst_ns = 0;
     double worst_at = 0;  // seconds into the day at the worst frame, to find what it did
     std::uint64_t steady_frames = 0, bot_allocations = 0, frame_allocations = 0, day_end_allocations = 0;
@@ -127,6 +128,7 @@ void BM_BotFrame(benchmark::State& state) {
             bot_ns.reserve(bot_ns.size() + 60 * kFps * 6);
             frame_ns.reserve(frame_ns.size() + 60 * kFps * 6);
             const int days_before = game.bot.days_seen();
+            std::int64_t day_end_worst = 0;
             for (int f = 0; f < 400 * kFps && game.bot.days_seen() == days_before; ++f) {
                 const double into_day = game.engine->time().unscaled_time - day_start;
                 const bool steady = day == 1 && into_day > kSteadyAfter;
@@ -149,6 +151,7 @@ void BM_BotFrame(benchmark::State& state) {
                     }
                 }
                 const bool ended = sk::UIManager::_instance && sk::UIManager::_instance->ending;
+                if (ended) day_end_worst = std::max<std::int64_t>(day_end_worst, (t2 - t0).count());
                 if (steady && ended) {
                     day_end_allocations += a2 - a0;
                 } else if (steady) {
@@ -157,6 +160,7 @@ void BM_BotFrame(benchmark::State& state) {
                     frame_allocations += a2 - a0;
                 }
             }
+            day_end_ns.push_back(day_end_worst);
             counted_days += day == 1 ? 1 : 0;
             if (game.bot.days_seen() == days_before) state.SkipWithError("the day did not end");
         }
@@ -165,6 +169,7 @@ void BM_BotFrame(benchmark::State& state) {
     state.counters["frame_p99_us"] = percentile_us(frame_ns, 0.99);
     state.counters["frame_worst_us"] = percentile_us(frame_ns, 1.0);
     state.counters["frame_worst_at_s"] = worst_at;
+    state.counters["day_end_worst_us"] = percentile_us(day_end_ns, 0.5);  // median over the days played
     state.counters["bot_median_us"] = percentile_us(bot_ns, 0.5);
     state.counters["bot_p99_us"] = percentile_us(bot_ns, 0.99);
     state.counters["bot_worst_us"] = percentile_us(bot_ns, 1.0);
@@ -196,12 +201,13 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     const std::string assets = sk::default_asset_dir();
     const sk::DrawList& list = game.engine->build_draw_list();
     // What only our frame does: the bare loop copies each picture plainly.
-    int texts = 0, boxes = 0, turned = 0, tinted = 0, filled = 0;
+    int texts = 0, boxes = 0, turned = 0, mirrored = 0, tinted = 0, filled = 0;
     for (const sk::DrawCmd& c : list.cmds) {
         texts += c.kind == sk::DrawCmd::Kind::Text ? 1 : 0;
         boxes += c.kind == sk::DrawCmd::Kind::Rect ? 1 : 0;
         if (c.kind != sk::DrawCmd::Kind::Picture) continue;
-        turned += c.rotation != 0 || c.flip_x || c.flip_y ? 1 : 0;
+        turned += c.rotation != 0 ? 1 : 0;
+        mirrored += c.rotation == 0 && (c.flip_x || c.flip_y) ? 1 : 0;
         tinted += c.color.r < 1 || c.color.g < 1 || c.color.b < 1 || c.color.a < 1 ? 1 : 0;
         filled += c.fill != sk::FillMethod::None ? 1 : 0;
     }
@@ -216,6 +222,7 @@ void BM_BotDayRenderRatio(benchmark::State& state) {
     state.counters["texts"] = texts;
     state.counters["boxes"] = boxes;
     state.counters["turned"] = turned;
+    state.counters["mirrored"] = mirrored;  // not turned
     state.counters["tinted"] = tinted;
     state.counters["filled"] = filled;
 }

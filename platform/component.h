@@ -7,6 +7,7 @@
 //   update()      every frame while active in hierarchy (also at time scale 0)
 //   on_disable()  on every shown -> hidden change, and before destruction
 //   on_destroy()  once
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -84,6 +85,8 @@ private:
     bool enable_sent_ = false;  // on_enable sent and on_disable not yet
     bool start_queued_ = false;
     bool wants_animate_ = false;
+    bool updates_ = true;         // the class has an update() of its own (set when added)
+    std::uint64_t order_ = 0;     // place in attach order, which the frame loops follow
     Graphic* graphic_ = nullptr;  // set when attached, if this component draws
 };
 

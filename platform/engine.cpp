@@ -18,8 +18,6 @@ Engine::Engine(EngineServices services) : services_(std::move(services)), random
     if (!services_.clock) services_.clock = std::make_unique<SystemClock>();
     if (!services_.host) services_.host = std::make_unique<NullHost>();
     if (!services_.store) throw std::invalid_argument("the engine needs a store");
-    components_.reserve(512);
-    animators_.reserve(64);
     pending_start_.reserve(128);
     events_.reserve(16);
     host_inbox_.reserve(4);
@@ -114,8 +112,7 @@ void Engine::finish_build() {
 }
 
 void Engine::component_attached(Component& c) {
-    components_.push_back({&c, c.object_->handle()});
-    if (c.wants_animate_) animators_.push_back({&c, c.object_->handle()});
+    c.order_ = ++attached_;
     c.graphic_ = dynamic_cast<Graphic*>(&c);
     if (c.graphic_) c.graphic_->attached();
     GameObject& o = *c.object_;
@@ -129,13 +126,19 @@ void Engine::component_attached(Component& c) {
     }
 }
 
+// The frame loops follow what is shown: a component joins them before its on_enable and leaves
+// before its on_disable, so a hook that shows or hides again leaves the lists right.
 void Engine::send_enable(Component& c) {
     c.enable_sent_ = true;
+    if (c.updates_) updaters_.add(c, c.order_, c.object_->handle());
+    if (c.wants_animate_) animators_.add(c, c.order_, c.object_->handle());
     c.on_enable();
 }
 
 void Engine::send_disable(Component& c) {
     c.enable_sent_ = false;
+    if (c.updates_) updaters_.remove(c.order_);
+    if (c.wants_animate_) animators_.remove(c.order_);
     c.on_disable();
 }
 
@@ -282,7 +285,7 @@ void Engine::switch_scene() {
 }
 
 ClipId Engine::clip(std::string_view name) const {
-    const auto it = clips_.find(std::string(name));
+    const auto it = clips_.find(name);
     return it == clips_.end() ? -1 : it->second;
 }
 
@@ -363,21 +366,15 @@ void Engine::run_starts() {
 }
 
 void Engine::run_updates() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry e = components_[i];
-        if (!alive(e.owner)) continue;
-        if (e.c->started_ && e.c->is_active_and_enabled()) e.c->update();
-    }
+    updaters_.walk(attached_, [this](Component& c, ObjectHandle owner) {
+        if (alive(owner) && c.started_ && c.is_active_and_enabled()) c.update();
+    });
 }
 
 void Engine::run_animate() {
-    const std::size_t n = animators_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry e = animators_[i];
-        if (!alive(e.owner)) continue;
-        if (e.c->is_active_and_enabled()) e.c->animate(time_.delta, time_.unscaled_delta);
-    }
+    animators_.walk(attached_, [this](Component& c, ObjectHandle owner) {
+        if (alive(owner) && c.is_active_and_enabled()) c.animate(time_.delta, time_.unscaled_delta);
+    });
 }
 
 bool Engine::apply_structural() {
@@ -400,9 +397,6 @@ bool Engine::apply_structural() {
 }
 
 void Engine::compact_lists() {
-    auto dead = [this](const Entry& e) { return !alive(e.owner); };
-    std::erase_if(components_, dead);
-    std::erase_if(animators_, dead);
     std::erase_if(pending_start_, [this](const PendingStart& p) { return !p.c || !alive(p.owner); });
     lists_dirty_ = false;
 }

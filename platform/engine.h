@@ -20,6 +20,7 @@
 #include "platform/invoker.h"
 #include "platform/physics.h"
 #include "platform/random.h"
+#include "platform/shown_list.h"
 #include "platform/store/pref_store.h"
 #include "platform/task_runner.h"
 #include "platform/time.h"
@@ -138,10 +139,6 @@ private:
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;
     };
-    struct Entry {
-        Component* c;
-        ObjectHandle owner;
-    };
     struct TimedDestroy {
         ObjectHandle object;
         double due;
@@ -176,8 +173,11 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     std::vector<GameObject*> roots_;
-    std::vector<Entry> components_;   // every attached component, for update()
-    std::vector<Entry> animators_;    // components that consume time in the Animate phase
+    // Shown components, in attach order: those with an update() of their own, and those that
+    // consume time in the Animate phase.
+    ShownList updaters_;
+    ShownList animators_;
+    std::uint64_t attached_ = 0;  // components attached so far: the next one's order
     struct PendingStart {
         Component* c;
         ObjectHandle owner;
@@ -202,7 +202,11 @@ private:
     std::string scene_name_;
     int pending_scene_ = -1;
 
-    std::unordered_map<std::string, ClipId> clips_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, ClipId, NameHash, std::equal_to<>> clips_;  // found by view, no copy
     std::vector<PlatformEvent> events_;
     std::vector<HostCallback> host_inbox_;
     DrawList draw_list_;

@@ -112,6 +112,8 @@ T& GameObject::add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    // A class that leaves update() as Component's empty one never joins the update loop.
+    ref.updates_ = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     attach(std::move(c));
     return ref;
 }

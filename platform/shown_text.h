@@ -1,6 +1,7 @@
 #pragma once
 // The text of a label: as the game wrote it, and as shown in the current language. The shown
 // form is looked up again when the language has changed since it was resolved.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ public:
         if (resolved_at_ == language_generation() && t == source_) return;
         source_.assign(t.data(), t.size());
         resolve();
+    }
+    // Room for texts up to `bytes` long in both forms, so setting them allocates nothing.
+    void reserve(std::size_t bytes) {
+        source_.reserve(bytes);
+        shown_.reserve(bytes);
     }
     const std::string& source() const { return source_; }
     const std::string& shown() const {

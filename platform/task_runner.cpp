@@ -43,6 +43,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
     s->wake_at = seconds;
 }
 
+TaskRunner::TaskRunner(const FrameTime& time) : time_(time) {
+    tasks_.reserve(2 * kRoom);
+    spare_.reserve(2 * kRoom);
+    for (std::size_t i = 0; i < kRoom; ++i) spare_.push_back(std::make_unique<TaskState>());
+}
+
 TaskRunner::~TaskRunner() {
     for (auto& t : tasks_)
         if (t->root) t->root.destroy();

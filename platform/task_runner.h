@@ -29,7 +29,10 @@ struct TaskState {
 
 class TaskRunner {
 public:
-    explicit TaskRunner(const FrameTime& time) : time_(time) {}
+    // Room for this many tasks at once is made up front, so that starting one in play does not
+    // allocate (the coroutine frames come from their own pool).
+    static constexpr std::size_t kRoom = 64;
+    explicit TaskRunner(const FrameTime& time);
     ~TaskRunner();
     TaskRunner(const TaskRunner&) = delete;
     TaskRunner& operator=(const TaskRunner&) = delete;

@@ -33,8 +33,13 @@ private:
     PictureId picture_ = -1;
 };
 
+// Texts keep room for this many bytes from the start (a dozen Chinese characters and a number),
+// so writing a new text in play, a count or a result line, does not allocate.
+inline constexpr std::size_t kTextRoom = 64;
+
 class Label final : public Graphic {
 public:
+    Label() { text_.reserve(kTextRoom); }
     Rgba color;
     float font_px = 40;
     TextAlign align = TextAlign::Center;
@@ -54,6 +59,7 @@ private:
 // Text in the world (coin amounts over piles, board texts): height in world units.
 class WorldText final : public Graphic {
 public:
+    WorldText() { text_.reserve(kTextRoom); }
     Rgba color;
     float height = 0.4f;     // font size in world units
     float box_width = 0;     // wrapping width in world units, 0 none

@@ -55,7 +55,8 @@ perl -CSD -e '
             elsif (/^msgstr /) { $in_id = 0; }
             elsif ($in_id && /^"(.*)"$/) { $id .= $1; } }
         if ($id eq "") { print join("\n", grep { !/^#:/ } @lines), "\n\n"; next; }
-        next unless $id =~ /[\x{4e00}-\x{9fff}\x{3000}-\x{303f}\x{ff00}-\x{ffef}]/;
+        # Words, not a lone space or mark the text layout uses.
+        next unless $id =~ /[\x{4e00}-\x{9fff}]/;
         my @shown = grep { my ($f, $n) = /^(.*):(\d+)$/; source_line($f, $n) !~ /spdlog::/ } @refs;
         next unless @shown;
         print "#: $_\n" for @shown;

@@ -87,4 +87,10 @@ std::vector<std::int16_t> synthesize(std::string_view name, int sample_rate) {
     return canvas.finish(r->peak);
 }
 
+std::size_t sound_length(std::string_view name, int sample_rate) {
+    const Recipe* r = find(name);
+    if (r == nullptr || sample_rate < kMinSampleRate) return 0;
+    return synth::SoundCanvas::samples_for(sample_rate, r->seconds);
+}
+
 }  // namespace sk

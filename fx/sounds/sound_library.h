@@ -18,5 +18,7 @@ bool sound_loops(std::string_view name);
 
 // Mono 16-bit samples at `sample_rate`; empty for an unknown name or a rate below 8000 Hz.
 std::vector<std::int16_t> synthesize(std::string_view name, int sample_rate);
+// How many samples `synthesize` gives, without making the sound.
+std::size_t sound_length(std::string_view name, int sample_rate);
 
 }  // namespace sk

@@ -133,10 +133,12 @@ double Dice::uniform(double lo, double hi) {
     return lo + (hi - lo) * (static_cast<double>(state_) / 4294967296.0);
 }
 
+std::size_t SoundCanvas::samples_for(int sample_rate, double seconds) {
+    return static_cast<std::size_t>(std::max(1L, std::lround(std::max(seconds, 0.0) * std::max(sample_rate, 1))));
+}
+
 SoundCanvas::SoundCanvas(int sample_rate, double seconds, bool looping)
-    : rate_(std::max(sample_rate, 1)),
-      looping_(looping),
-      mix_(static_cast<std::size_t>(std::max(1L, std::lround(std::max(seconds, 0.0) * rate_)))) {}
+    : rate_(std::max(sample_rate, 1)), looping_(looping), mix_(samples_for(sample_rate, seconds)) {}
 
 void SoundCanvas::add(const Note& note) {
     const long first = std::lround(note.at * rate_);

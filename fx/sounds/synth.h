@@ -65,6 +65,8 @@ public:
     // A looping canvas wraps every note around its end, so tails that run past the end ring
     // on at the start and the loop has no seam.
     SoundCanvas(int sample_rate, double seconds, bool looping = false);
+    // How many samples a canvas of `seconds` holds at `sample_rate`.
+    static std::size_t samples_for(int sample_rate, double seconds);
 
     int sample_rate() const { return rate_; }
     double seconds() const { return static_cast<double>(mix_.size()) / rate_; }

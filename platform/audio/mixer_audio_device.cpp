@@ -47,7 +47,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& why) {
     }
     if (Mix_OpenAudio(kOpenFrequency, MIX_DEFAULT_FORMAT, kOpenChannels, kChunkFrames) != 0) {
         why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio subsystem stays started: stopping it waits for SDL's device-watching thread
+        // to wake (up to a tenth of a second), which would hold up the game's start on a machine
+        // without sound. The end of the program takes it down.
         return nullptr;
     }
     OutputFormat format;

@@ -7,6 +7,8 @@
 
 #include "platform/gfx/backend.h"
 #include "platform/gfx/color_bytes.h"
+#include "platform/gfx/raster_size.h"
+#include "platform/gfx/turned_blit.h"
 
 namespace sk {
 
@@ -37,6 +39,14 @@ bool drawable(const DrawCmd& cmd) {
            std::isfinite(cmd.rotation) && cmd.w > 0 && cmd.h > 0;
 }
 
+// Whether any of the command's box, turned or not, can land on the design canvas.
+bool on_canvas(const DrawCmd& cmd) {
+    const float reach = cmd.rotation == 0 ? 0.0f : std::hypot(cmd.w, cmd.h) * 0.5f;
+    const float half_w = cmd.rotation == 0 ? cmd.w * 0.5f : reach, half_h = cmd.rotation == 0 ? cmd.h * 0.5f : reach;
+    return cmd.cx + half_w > 0 && cmd.cx - half_w < kDesignWidth && cmd.cy + half_h > 0 &&
+           cmd.cy - half_h < kDesignHeight;
+}
+
 SDL_FRect box_part(const DrawCmd& cmd, const ShownBox& part) {
     const float left = cmd.cx - cmd.w * 0.5f, top = cmd.cy - cmd.h * 0.5f;
     return SDL_FRect{left + part.x0 * cmd.w, top + part.y0 * cmd.h, (part.x1 - part.x0) * cmd.w,
@@ -47,30 +57,57 @@ SDL_FRect box_part(const DrawCmd& cmd, const ShownBox& part) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const PictureRegistry& pictures,
                                    PictureCacheLimits picture_limits, TextCacheLimits text_limits)
-    : renderer_(renderer), textures_(renderer, pictures, picture_limits), text_(renderer, text_limits) {}
+    : renderer_(renderer),
+      textures_(renderer, pictures, picture_limits),
+      text_(renderer, text_limits),
+      tinted_(renderer) {}
 
 void DrawListRenderer::drop_textures() {
     textures_.clear();
     text_.clear();
+    tinted_.clear();
+}
+
+bool DrawListRenderer::covers_canvas(const DrawCmd& cmd, float pixel_scale) {
+    if (cmd.kind != DrawCmd::Kind::Picture || !drawable(cmd) || cmd.rotation != 0 || cmd.picture < 0) return false;
+    if (cmd.fill != FillMethod::None && fill_share(cmd) < 1) return false;
+    if (to_sdl_color(cmd.color).a != 255) return false;
+    if (cmd.cx - cmd.w * 0.5f > 0 || cmd.cy - cmd.h * 0.5f > 0 || cmd.cx + cmd.w * 0.5f < kDesignWidth ||
+        cmd.cy + cmd.h * 0.5f < kDesignHeight)
+        return false;
+    return textures_.get(cmd.picture, cmd.w * pixel_scale, cmd.h * pixel_scale).opaque;
 }
 
 void DrawListRenderer::draw(const DrawList& list, float pixel_scale) {
-    const SDL_Color clear = to_sdl_color(list.clear);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    const SDL_FRect canvas{0, 0, kDesignWidth, kDesignHeight};
-    SDL_RenderFillRectF(renderer_, &canvas);
+    // A scene's backdrop usually covers the whole canvas: then filling it first only costs time.
+    if (list.cmds.empty() || !covers_canvas(list.cmds.front(), pixel_scale)) {
+        const SDL_Color clear = to_sdl_color(list.clear);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        const SDL_FRect canvas{0, 0, kDesignWidth, kDesignHeight};
+        SDL_RenderFillRectF(renderer_, &canvas);
+    }
     for (const DrawCmd& cmd : list.cmds) {
         switch (cmd.kind) {
             case DrawCmd::Kind::Picture:
-                if (drawable(cmd)) draw_picture(cmd, pixel_scale);
+                if (drawable(cmd) && on_canvas(cmd)) draw_picture(cmd, pixel_scale);
                 break;
             case DrawCmd::Kind::Rect:
-                if (drawable(cmd)) draw_solid(cmd, cmd.color);
+                if (drawable(cmd) && on_canvas(cmd)) draw_solid(cmd, cmd.color);
                 break;
             case DrawCmd::Kind::Text: text_.draw(cmd, pixel_scale); break;
         }
     }
+    tinted_.end_frame();
+}
+
+// The sampling is a texture parameter that draws already queued would see changed, so the queue
+// is drawn first: this happens only when a picture is drawn both turned and unturned.
+void DrawListRenderer::sample(const PictureTexture& raster, SDL_ScaleMode mode) {
+    if (raster.scale_mode == nullptr || *raster.scale_mode == mode) return;
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(raster.texture, mode);
+    *raster.scale_mode = mode;
 }
 
 void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
@@ -80,12 +117,16 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
         draw_solid(cmd, cmd.color);
         return;
     }
-    SDL_Texture* texture = textures_.get(cmd.picture, cmd.w * pixel_scale, cmd.h * pixel_scale);
+    const PictureTexture raster = textures_.get(cmd.picture, cmd.w * pixel_scale, cmd.h * pixel_scale);
+    SDL_Texture* texture = raster.texture;
     if (texture == nullptr) {
         draw_solid(cmd, Rgba{kMissingPicture.r, kMissingPicture.g, kMissingPicture.b, cmd.color.a});
         return;
     }
+    // An opaque picture drawn at full strength replaces what is beneath: no blending needed.
+    SDL_SetTextureBlendMode(texture, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (cmd.fill == FillMethod::Radial360 && fill_share(cmd) < 1) {
+        sample(raster, SDL_ScaleModeLinear);
         SDL_SetTextureColorMod(texture, 255, 255, 255);  // the tint rides on the vertices
         SDL_SetTextureAlphaMod(texture, 255);
         draw_radial(cmd, texture, tint);
@@ -93,8 +134,20 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
     }
     const ShownBox part = shown_box(cmd);
     if (cmd.rotation == 0 && !cmd.flip_x && !cmd.flip_y) {  // the common case, and the fastest path
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
+        const float across = static_cast<float>(raster.width) / (cmd.w * pixel_scale);
+        const float down = static_cast<float>(raster.height) / (cmd.h * pixel_scale);
+        const auto near_size = [](float r) { return r >= 0.999f && r <= kRasterStep * 1.01f; };
+        sample(raster,
+               sharp_copies_ && near_size(across) && near_size(down) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+        SDL_Texture* baked = tinted && canvas_ != nullptr ? tinted_.get(cmd.picture, raster.pixels, tint) : nullptr;
+        if (baked != nullptr) {
+            SDL_SetTextureBlendMode(baked, raster.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            texture = baked;  // the tint is in its pixels
+        } else {
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+        }
         const SDL_FRect dst = box_part(cmd, part);
         const bool whole = part.x0 == 0 && part.y0 == 0 && part.x1 == 1 && part.y1 == 1;
         if (whole) {
@@ -113,6 +166,12 @@ void DrawListRenderer::draw_picture(const DrawCmd& cmd, float pixel_scale) {
     }
     // Turned or mirrored: a textured quad. A software renderer maps it straight onto the screen,
     // where a turned copy would first be scaled and turned through scratch surfaces every frame.
+    if (canvas_ != nullptr && raster.pixels != nullptr && pixel_scale == 1.0f) {
+        SDL_RenderFlush(renderer_);  // what lies beneath is on the canvas first
+        blit_turned(canvas_, raster.pixels, cmd, BoxShare{part.x0, part.y0, part.x1, part.y1}, tint);
+        return;
+    }
+    sample(raster, SDL_ScaleModeLinear);
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the tint rides on the vertices
     SDL_SetTextureAlphaMod(texture, 255);
     draw_quad(cmd, part.x0, part.y0, part.x1, part.y1, texture, tint);

@@ -76,10 +76,11 @@ class TextRenderer::FontMeasurer : public TextMeasurer {
 public:
     FontMeasurer(TextRenderer& owner, int px, TTF_Font* regular) : owner_(owner), px_(px), regular_(regular) {}
     float width(std::string_view utf8, bool bold) override {
-        buffer_.assign(utf8);  // SDL_ttf wants a terminated string
+        std::string& buffer = owner_.measured_;
+        buffer.assign(utf8.data(), utf8.size());  // SDL_ttf wants a terminated string
         TTF_Font* face = bold ? owner_.font(px_, true) : regular_;
         int w = 0, h = 0;
-        if (buffer_.empty() || face == nullptr || TTF_SizeUTF8(face, buffer_.c_str(), &w, &h) != 0) return 0;
+        if (buffer.empty() || face == nullptr || TTF_SizeUTF8(face, buffer.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
 
@@ -87,41 +88,50 @@ private:
     TextRenderer& owner_;
     int px_;
     TTF_Font* regular_;
-    std::string buffer_;
 };
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
-    : renderer_(renderer), fonts_(16, SIZE_MAX), cache_(limits.max_textures, limits.max_bytes), sizes_(256, SIZE_MAX) {
-    const auto [regular, bold] = find_label_fonts();
-    regular_ = FontFace{regular.path, regular.index, false};
-    if (!bold.path.empty() && bold.is_bold) {
-        bold_ = FontFace{bold.path, bold.index, false};
-    } else {
-        bold_ = FontFace{regular.path, regular.index, true};
+namespace {
+
+// Text without markup or line breaks: one run in the label's own look.
+bool is_plain(std::string_view text) { return text.find_first_of("<\n\r\\") == std::string_view::npos; }
+
+// The text without the spaces it ends with, which a line never counts.
+std::string_view without_trailing_spaces(std::string_view t) {
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    while (!t.empty()) {
+        if (t.back() == ' ' || t.back() == '\t') {
+            t.remove_suffix(1);
+        } else if (t.ends_with(kIdeographicSpace)) {
+            t.remove_suffix(kIdeographicSpace.size());
+        } else {
+            break;
+        }
     }
+    return t;
+}
+
+}  // namespace
+
+namespace {
+
+FontFaces label_faces() {
+    const auto [regular, bold] = find_label_fonts();
+    if (!bold.path.empty() && bold.is_bold) {
+        return FontFaces({regular.path, regular.index, false}, {bold.path, bold.index, false});
+    }
+    return FontFaces({regular.path, regular.index, false}, {regular.path, regular.index, true});
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheLimits limits)
+    : renderer_(renderer), faces_(label_faces()), cache_(limits.max_textures, limits.max_bytes), sizes_() {
+    measured_.reserve(MeasureCache::kTextRoom);
 }
 
 TextRenderer::~TextRenderer() = default;
 
-TTF_Font* TextRenderer::font(int px, bool bold) {
-    const std::uint32_t key = (static_cast<std::uint32_t>(px) << 1) | (bold ? 1u : 0u);
-    if (FontPtr* hit = fonts_.find(key)) return hit->get();
-    FontFace& face = bold ? bold_ : regular_;
-    if (face.path.empty()) return nullptr;
-    FontPtr opened(TTF_OpenFontIndex(face.path.c_str(), px, face.index));
-    if (!opened) {
-        spdlog::error("label font {} could not be opened: {}", face.path, TTF_GetError());
-        const bool was_fallback = bold && face.embolden;
-        face.path.clear();  // do not retry it every frame
-        if (bold && !was_fallback && !regular_.path.empty()) {
-            bold_ = FontFace{regular_.path, regular_.index, true};
-            return font(px, true);
-        }
-        return nullptr;
-    }
-    if (face.embolden) TTF_SetFontStyle(opened.get(), TTF_STYLE_BOLD);
-    return fonts_.insert(key, std::move(opened), 0).get();
-}
+TTF_Font* TextRenderer::font(int px, bool bold) { return faces_.get(px, bold); }
 
 TextLayout TextRenderer::layout(const std::string& text, int font_px, float box_px, Rgba base, TextAlign align) {
     TTF_Font* regular = font(font_px, false);
@@ -138,10 +148,23 @@ void TextRenderer::measure(const std::string& text, float font_px, float box_w, 
     const float box = std::isfinite(box_w) && box_w > 0 ? box_w / scale : 0.0f;
     const std::uint64_t key =
         mix(mix(std::hash<std::string>{}(text), static_cast<std::uint64_t>(px)), std::hash<float>{}(box));
-    const Measured* known = sizes_.find(key);
-    if (known == nullptr || known->text != text || known->font_px != px || known->box != box) {
-        const TextLayout laid = layout(text, px, box, Rgba{}, TextAlign::Left);
-        known = &sizes_.insert(key, Measured{text, px, box, laid.width, laid.height}, 0);
+    const MeasureCache::Entry* known = sizes_.find(key, text, px, box);
+    if (known == nullptr) {
+        float w = 0, h = 0;
+        if (box == 0 && !text.empty() && is_plain(text)) {
+            // A single line of one run, as the layout would find it, without parsing or laying out.
+            if (TTF_Font* regular = font(px, false)) {
+                FontMeasurer measurer(*this, px, regular);
+                const std::string_view shown = without_trailing_spaces(text);
+                w = shown.empty() ? 0 : measurer.width(shown, false);
+                h = static_cast<float>(TTF_FontLineSkip(regular));
+            }
+        } else {
+            const TextLayout laid = layout(text, px, box, Rgba{}, TextAlign::Left);
+            w = laid.width;
+            h = laid.height;
+        }
+        known = &sizes_.insert(key, text, px, box, w, h);
     }
     out_w = known->width * scale;
     out_h = known->height * scale;
@@ -222,6 +245,10 @@ void TextRenderer::draw(const DrawCmd& cmd, float pixel_scale) {
     const SDL_FRect dst{left, cmd.cy - h * 0.5f, w, h};
     const SDL_FPoint centre{cmd.cx - dst.x, cmd.cy - dst.y};
     SDL_SetTextureAlphaMod(entry->texture.get(), to_byte(cmd.color.a));
+    if (cmd.rotation == 0) {  // a software renderer turns through scratch surfaces even by nothing
+        SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
+        return;
+    }
     SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -static_cast<double>(cmd.rotation), &centre,
                       SDL_FLIP_NONE);
 }

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "platform/gfx/draw_list.h"
+#include "platform/gfx/font_faces.h"
 #include "platform/gfx/lru_cache.h"
+#include "platform/gfx/measure_cache.h"
 #include "platform/gfx/sdl_handles.h"
 #include "platform/gfx/text_layout.h"
 
@@ -28,7 +30,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    bool has_font() const { return !regular_.path.empty(); }
+    bool has_font() const { return faces_.has_font(); }
 
     // Laid-out size in design pixels; 0 x 0 for empty text or when no font exists.
     void measure(const std::string& text, float font_px, float box_w, float& out_w, float& out_h);
@@ -36,16 +38,12 @@ public:
     // is rendered sharp for the window it lands in.
     void draw(const DrawCmd& cmd, float pixel_scale);
 
+    const FontFaces& faces() const { return faces_; }
     std::size_t cached_textures() const { return cache_.size(); }
     std::size_t cached_bytes() const { return cache_.cost(); }
     void clear() { cache_.clear(); }
 
 private:
-    struct FontFace {
-        std::string path;
-        int index = 0;
-        bool embolden = false;  // the file is not bold itself
-    };
     struct Rendered {
         std::string text;
         int font_px = 0, box_px = 0;
@@ -54,12 +52,6 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
     };
-    struct Measured {
-        std::string text;
-        int font_px = 0;
-        float box = 0;
-        float width = 0, height = 0;
-    };
     class FontMeasurer;
 
     TTF_Font* font(int px, bool bold);
@@ -67,10 +59,10 @@ private:
     TexturePtr render(const TextLayout& layout, int font_px, int& out_w, int& out_h);
 
     SDL_Renderer* renderer_;
-    FontFace regular_, bold_;
-    LruCache<std::uint32_t, FontPtr> fonts_;  // key: pixel size and weight
+    FontFaces faces_;
     LruCache<std::uint64_t, Rendered> cache_;
-    LruCache<std::uint64_t, Measured> sizes_;  // labels that fit their text ask every frame
+    MeasureCache sizes_;
+    std::string measured_;  // a piece of text, terminated for SDL_ttf, reused
 };
 
 }  // namespace sk

@@ -14,6 +14,7 @@ HeadlessBackend::HeadlessBackend(const BackendOptions& options) : pictures_(opti
     if (canvas_) renderer_.reset(SDL_CreateSoftwareRenderer(canvas_.get()));
     if (!renderer_) throw std::runtime_error(std::string("offscreen canvas could not be made: ") + SDL_GetError());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), pictures_);
+    drawer_->draw_turned_onto(canvas_.get());
 }
 
 HeadlessBackend::~HeadlessBackend() {

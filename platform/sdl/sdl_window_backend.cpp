@@ -64,6 +64,7 @@ SdlWindowBackend::SdlWindowBackend(const BackendOptions& options) : pictures_(op
     spdlog::info("window {}x{} with the {} renderer", options.window_width, options.window_height,
                  info.name != nullptr ? info.name : "?");
     drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), pictures_);
+    drawer_->set_sharp_copies(true);
     windowed_ = current_place();
     if (options.fullscreen) set_fullscreen(true);
 }

@@ -74,7 +74,19 @@ TEST_F(Canvas, FillsShowOnlyTheirShare) {
     }
 }
 
-TEST_F(Canvas, RotationIsCounterClockwiseAboutTheCentre) {
+// Turned and mirrored pictures, drawn by the renderer's triangles (the window's way) and by hand
+// onto the software canvas (the offscreen way): both must show the same.
+class TurnedCanvas : public Canvas, public ::testing::WithParamInterface<bool> {
+protected:
+    TurnedCanvas() {
+        if (GetParam()) drawer.draw_turned_onto(surface.get());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawn, TurnedCanvas, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? std::string("ByHand") : std::string("ByRenderer"); });
+
+TEST_P(TurnedCanvas, RotationIsCounterClockwiseAboutTheCentre) {
     // The picture is red on its left and blue on its right: turned a quarter counter-clockwise
     // the red half ends up at the bottom.
     picture("test/halves", 960, 540, 400, 200).rotation = 90;
@@ -88,7 +100,7 @@ TEST_F(Canvas, RotationIsCounterClockwiseAboutTheCentre) {
     EXPECT_TRUE(near(at(560, 540), 0, 0, 0));
 }
 
-TEST_F(Canvas, FlipsMirrorThePictureAndItsFill) {
+TEST_P(TurnedCanvas, FlipsMirrorThePictureAndItsFill) {
     picture("test/halves", 500, 300, 400, 200).flip_x = true;
     DrawCmd& half = picture("test/halves", 1300, 300, 400, 200);
     half.flip_x = true;
@@ -101,7 +113,7 @@ TEST_F(Canvas, FlipsMirrorThePictureAndItsFill) {
     EXPECT_TRUE(near(at(1400, 300), 0, 0, 0));
 }
 
-TEST_F(Canvas, TintAndAlphaBlend) {
+TEST_P(TurnedCanvas, TintAndAlphaBlend) {
     picture("test/halves", 500, 300, 400, 200).color = Rgba{0.5f, 0.5f, 0.5f, 1};
     add(DrawCmd::Kind::Rect, 1300, 300, 200, 200, Rgba{1, 1, 1, 0.5f});
     add(DrawCmd::Kind::Rect, 1300, 800, 200, 200, Rgba{1, 1, 1, 0});
@@ -120,6 +132,92 @@ TEST_F(Canvas, TintAndAlphaBlend) {
     EXPECT_TRUE(near(at(400, 300), 128, 0, 0));
     EXPECT_TRUE(near(at(1300, 300), 128, 128, 128));
     EXPECT_TRUE(near(at(1300, 800), 0, 0, 0));
+}
+
+TEST_F(Canvas, OpaquePicturesAreKnownAndStillBlendWhenFaded) {
+    PictureTextures& textures = drawer.picture_textures();
+    EXPECT_TRUE(textures.get(pictures.id("test/viewbox_only"), 400, 200).opaque);
+    // A size whose raster rounds up leaves a thin edge row covered in part: still opaque.
+    EXPECT_TRUE(textures.get(pictures.id("test/viewbox_only"), 333, 166.5f).opaque);
+    EXPECT_FALSE(textures.get(pictures.id("test/dot"), 100, 100).opaque);
+
+    add(DrawCmd::Kind::Rect, 500, 300, 400, 200, Rgba{1, 1, 1, 1});
+    picture("test/halves", 500, 300, 400, 200).color = Rgba{1, 1, 1, 0.5f};  // red and white, half and half
+    picture("test/dot", 1300, 300, 200, 200);
+    draw();
+    EXPECT_TRUE(near(at(400, 300), 255, 128, 128, 12));
+    EXPECT_TRUE(near(at(1300, 300), 255, 255, 255));
+    EXPECT_TRUE(near(at(1210, 210), 0, 0, 0));  // the dot's corner shows what lies beneath
+}
+
+TEST_F(Canvas, ABackdropOverTheWholeCanvasHidesItAndTheCanvasReturnsWithoutIt) {
+    list.clear = Rgba{0, 0, 1, 1};
+    picture("test/viewbox_only", 960, 540, 1920, 1080);
+    draw();
+    EXPECT_TRUE(near(at(10, 10), 0, 255, 0));
+    EXPECT_TRUE(near(at(1910, 1070), 0, 255, 0));
+    list.reset();
+    picture("test/viewbox_only", 960, 540, 1920, 1080).color = Rgba{1, 1, 1, 0};  // faded out: not a backdrop
+    draw();
+    EXPECT_TRUE(near(at(10, 10), 0, 0, 255));
+}
+
+TEST_F(Canvas, PicturesReachingInFromOffTheCanvasStillDraw) {
+    picture("test/halves", -150, 300, 400, 200);  // only its right end, the blue one, is in
+    add(DrawCmd::Kind::Rect, 1960, 540, 40, 400, Rgba{1, 1, 1, 1}).rotation = 45;  // turned in from the right
+    picture("test/halves", 2300, 300, 400, 200);                                   // wholly off the canvas
+    draw();
+    EXPECT_TRUE(near(at(20, 300), 0, 0, 255));
+    EXPECT_TRUE(near(at(1861, 441), 255, 255, 255));
+    EXPECT_TRUE(near(at(1900, 300), 0, 0, 0));
+}
+
+TEST_F(Canvas, SharpCopiesShowTheSameAsSmoothOnesBesideTurnedOnes) {
+    const auto scene = [this] {
+        list.reset();
+        picture("test/halves", 500, 300, 400, 200);
+        picture("test/halves", 1300, 300, 400, 200).rotation = 90;  // the same raster turned, in the same frame
+        picture("test/halves", 500, 800, 400, 200);
+        draw();
+    };
+    scene();
+    const std::pair<int, int> points[] = {{400, 300}, {600, 300}, {1300, 400}, {1300, 200}, {600, 800}, {320, 220}};
+    std::vector<test::Pixel> smooth;
+    for (auto [x, y] : points) smooth.push_back(at(x, y));
+    drawer.set_sharp_copies(true);
+    scene();
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const test::Pixel p = smooth[i];
+        EXPECT_TRUE(near(at(points[i].first, points[i].second), p.r, p.g, p.b))
+            << points[i].first << "," << points[i].second;
+    }
+    EXPECT_TRUE(near(at(1300, 400), 255, 0, 0));
+    EXPECT_TRUE(near(at(600, 800), 0, 0, 255));
+}
+
+TEST_F(Canvas, OnTheSoftwareCanvasASteadyTintIsBakedAndLooksTheSame) {
+    drawer.draw_turned_onto(surface.get());
+    add(DrawCmd::Kind::Rect, 500, 300, 400, 200, Rgba{1, 1, 1, 1});
+    picture("test/halves", 500, 300, 400, 200).color = Rgba{0.5f, 1, 1, 0.5f};
+    DrawCmd& fading = picture("test/halves", 1300, 300, 400, 200);
+    const std::pair<int, int> points[] = {{400, 300}, {600, 300}, {1200, 300}, {1400, 300}};
+    std::vector<test::Pixel> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        fading.color = Rgba{1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame)};  // a fade
+        draw();
+        if (frame == 0)
+            for (auto [x, y] : points) first.push_back(at(x, y));
+    }
+    EXPECT_EQ(drawer.tinted_rasters().baked(), 1u) << "the steady tint only";
+    // Drawn from its baked copy, the steady one looks as it did drawn tinted.
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(near(at(points[i].first, points[i].second), first[i].r, first[i].g, first[i].b, 2)) << i;
+    EXPECT_TRUE(near(at(400, 300), 191, 128, 128, 4));  // half of (128, 0, 0) over white
+    EXPECT_TRUE(near(at(1200, 300), 153, 0, 0, 6));     // the fade at 0.6 over black
+    // Not drawn for a while, the copy is let go.
+    list.reset();
+    for (std::uint64_t f = 0; f <= TintedRasters::kForgetAfterFrames + 1; ++f) drawer.draw(list, 1.0f);
+    EXPECT_EQ(drawer.tinted_rasters().baked(), 0u);
 }
 
 TEST_F(Canvas, MissingPictureIsMagentaAndNoPictureIsATintedBox) {

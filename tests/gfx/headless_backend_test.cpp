@@ -99,6 +99,18 @@ TEST_F(Headless, MeasuresTextLikeTheWindowWould) {
     EXPECT_TRUE(backend->fullscreen());
 }
 
+TEST_F(Headless, PlainTextMeasuresAsTheFullLayoutDoes) {
+    // The same text with an empty tag takes the whole parse and layout; plain text takes a short way.
+    for (const std::string text : {"1234", "Coins 12  ", "金币\u3000", "  ", "a>b 每日", "x\t"}) {
+        float plain_w = -1, plain_h = -1, full_w = -2, full_h = -2;
+        backend->measure_text(text, 40, 0, plain_w, plain_h);
+        backend->measure_text(text + "<b></b>", 40, 0, full_w, full_h);
+        EXPECT_EQ(plain_w, full_w) << text;
+        EXPECT_EQ(plain_h, full_h) << text;
+        EXPECT_GT(plain_h, 0) << text;
+    }
+}
+
 TEST(DefaultAssetDir, PrefersTheEnvironmentThenTheSourceTree) {
     setenv("STALLKEEPER_ASSETS", "/somewhere/assets", 1);
     EXPECT_EQ(default_asset_dir(), "/somewhere/assets");

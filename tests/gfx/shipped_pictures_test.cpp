@@ -24,7 +24,7 @@ TEST(ShippedPictures, AllHaveASizeAndRasterise) {
         const std::string name = fs::relative(entry.path(), root).replace_extension().generic_string();
         const PictureId id = pictures.id(name);
         EXPECT_TRUE(pictures.info(id).found) << name;
-        EXPECT_NE(textures.get(id, 64, 64), nullptr) << name;
+        EXPECT_NE(textures.get(id, 64, 64).texture, nullptr) << name;
         ++checked;
     }
     EXPECT_GE(checked, 4) << "the title and interface pictures are missing";
