@@ -36,8 +36,8 @@ struct Options {
     std::optional<DateTime> clock;
     std::string language;  // --lang: a catalogue code ("en"), or "zh"; empty: Chinese
     HostSettings host;   // what the desktop host answers (--channel, --privacy-url, --cheat-rewards)
-    bool autoplay = false;  // the bot plays (see app/bot_player.h)
-    // The balance runs (see app/balance_tool.h): levels, seeds per level, equipment level.
+    bool autoplay = false;  // the bot plays (see bot/player.h)
+    // The balance runs (see bot/balance_tool.h): levels, seeds per level, equipment level.
     std::string balance;
     int balance_seeds = 30;
     int balance_upgrades = 0;
@@ -45,7 +45,7 @@ struct Options {
     bool balance_casual = false;  // the bot plays at a casual player's pace
     bool balance_fridge = false;  // the Italy fridge is bought for --balance
     bool seeds_given = false;
-    // Whole games from fresh stores (see app/balance_campaign.h), with a named buying policy.
+    // Whole games from fresh stores (see bot/balance_campaign.h), with a named buying policy.
     bool campaign = false;
     std::string campaign_policy = "payback";
     bool help = false;

@@ -28,13 +28,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/balance_day.h"
-#include "app/bot_player.h"
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
+#include "bot/player.h"
 #include "content/host/bridge_install.h"
 #include "content/register_content.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "fx/GameSounds.h"
 #include "platform/engine.h"
 #include "platform/store/sqlite_pref_store.h"

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/CustomerHandler.h"
+#include "core/GuidePopup.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
-#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -91,10 +91,10 @@ void Coins::on_touch_down() {
     if (tutorialOn) {
         tutorialOn = false;
         if (hud) {
-            if (hud->tutorialPanelBg) hud->tutorialPanelBg->game_object().set_active(false);
-            if (hud->tutorialPanelCanvas) {
-                hud->tutorialPanelCanvas->game_object().set_active(true);
-                hud->tutorialPanelCanvas->OpenPopup("你的收入有助于购买升级。", true, false, 5, 1);
+            if (GuidePopup* world = hud->tutorialPanelBg.seam()) world->game_object().set_active(false);
+            if (GuidePopup* canvas = hud->tutorialPanelCanvas.seam()) {
+                canvas->game_object().set_active(true);
+                canvas->OpenPopup("你的收入有助于购买升级。", true, false, 5, 1);
             }
         }
     }

@@ -8,12 +8,12 @@
 
 #include "core/Coins.h"
 #include "core/Customer.h"
+#include "core/GuidePopup.h"
 #include "core/LevelManager.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -73,7 +73,7 @@ Task CustomerHandler::BringCustomers() {
             co_return;
         }
         // The clock waits while a panel covers the first 20 seconds of the day.
-        if (!(TutorialPanel::popupPanelActive && gameTimer >= 100)) {
+        if (!(GuidePopup::popupPanelActive && gameTimer >= 100)) {
             TimerValue();
             const float dt = engine().time().delta;
             gameTimer -= dt;

@@ -4,7 +4,7 @@
 
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"

@@ -6,13 +6,13 @@
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
+#include "core/GuidePopup.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "fx/LevelSoundManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/sprite_renderer.h"
-#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -77,7 +77,7 @@ void Customer::RestorePatience() {
 void Customer::on_touch_down() {
     // The Italy guide lets customers be touched once its pizza is in the oven.
     if (const Stand* stand = Stand::loaded(); stand && stand->GuidesCustomerTouch()) allowClick = true;
-    if (TutorialPanel::popupPanelActive && !current_stand_tutorial_end() && !tutorialOn && !allowClick) return;
+    if (GuidePopup::popupPanelActive && !current_stand_tutorial_end() && !tutorialOn && !allowClick) return;
     // Only a customer already walking off unpaid when the finger came down is caught: the tap that
     // hands over the last item and sends a non-payer away is a serving, not a catch.
     const bool walkingOffUnpaid = leavingWithoutPaying;

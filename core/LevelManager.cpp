@@ -70,6 +70,7 @@ std::int32_t LevelManager::target_of(int level) const {
 
 void LevelManager::reset_shared() {
     levelNo = 11;
+    envNo = "US";
     _instance.reset();
 }
 

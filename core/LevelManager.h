@@ -3,6 +3,7 @@
 // copy (the menu scene loaded again) removes itself and leaves the first one's targets.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     std::vector<std::int32_t> expertScore;
 
     static inline std::int32_t levelNo = 11;
+    // The country whose scene is shown ("US", "China", "Italy", "Aus").
+    static inline std::string envNo = "US";
     static inline Ref<LevelManager> _instance;
 
     void awake() override;

@@ -6,10 +6,10 @@
 #include "core/CountAchievement.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
-#include "kitchen/Stand.h"
-#include "menu/MenuManager.h"
+#include "core/progress/SpecialItemCounts.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -57,7 +57,7 @@ void Thief::update() {
     // The thief takes touches over what it passes only while a touch can catch it: without
     // handcuffs, or once caught, a tap goes to the customer or the pile behind it. Waiting off
     // the street (which a screen wider than the game's frame may reach) it has not come yet.
-    const bool catchable = MenuManager::handcuffNo > 0 && !isCaught && touch_ && in_view(touch_->world_box());
+    const bool catchable = SpecialItemCounts::handcuffNo > 0 && !isCaught && touch_ && in_view(touch_->world_box());
     if (touch_ && touch_->enabled() != catchable) touch_->set_enabled(catchable);
 }
 
@@ -81,7 +81,7 @@ void Thief::bringThiefIn() {
         start_task("MoveToPosition", MoveToPosition(handler->customerEndPosition));
 
     const int level = LevelManager::levelNo;
-    if (MenuManager::handcuffNo <= 0 && store.get_int("handcuffPanel", 0) != 2 && coinsStolen >= 1 && level >= 8 &&
+    if (SpecialItemCounts::handcuffNo <= 0 && store.get_int("handcuffPanel", 0) != 2 && coinsStolen >= 1 && level >= 8 &&
         level <= 10) {
         invoke("bringThiefAgain", 9);
         store.set_int("handcuffPanel", 2);
@@ -120,9 +120,9 @@ Task Thief::MoveToPosition(Vec3 finalPos) {
 
 void Thief::on_touch_down() {
     // Without handcuffs nothing happens; a thief already caught takes nothing more and pays nothing twice.
-    if (MenuManager::handcuffNo <= 0 || isCaught) return;
+    if (SpecialItemCounts::handcuffNo <= 0 || isCaught) return;
     if (!touch_ || !in_view(touch_->world_box())) return;  // it has not come yet
-    MenuManager::handcuffNo -= 1;
+    SpecialItemCounts::handcuffNo -= 1;
     PrefStore& store = engine().store();
     UIManager* hud = UIManager::_instance.get();
     // The pair of handcuffs spent and the thief counted reach the file together.
@@ -140,8 +140,8 @@ void Thief::on_touch_down() {
         hud->CallIncrementCoint();
         if (hud->coincollect) hud->coincollect->play();
     }
-    set_counter(store, "Handcuff", MenuManager::handcuffNo, engine().random());
-    if (Stand* stand = Stand::loaded(); stand && MenuManager::handcuffNo <= 0 && stand->handcuff)
+    set_counter(store, "Handcuff", SpecialItemCounts::handcuffNo, engine().random());
+    if (Stand* stand = Stand::loaded(); stand && SpecialItemCounts::handcuffNo <= 0 && stand->handcuff)
         stand->handcuff->set_active(false);
 }
 

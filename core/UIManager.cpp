@@ -13,20 +13,19 @@
 #include "core/BackKey.h"
 #include "core/LevelManager.h"
 #include "core/LoadingBar.h"
+#include "core/progress/Currency.h"
 #include "core/progress/FirstRunDefaults.h"
 #include "core/progress/ScrambledCounter.h"
+#include "core/progress/SpecialItemCounts.h"
 #include "fx/LevelSoundManager.h"
 #include "fx/SoundManager.h"
 #include "host/AdMander.h"
-#include "menu/MenuManager.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
-#include "specials/AutoType.h"
-#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -70,7 +69,7 @@ void UIManager::awake() {
     _instance = this;
     PrefStore& store = engine().store();
     write_first_run_defaults(store, engine().random(), FirstRunVariant::LevelScene);
-    if (goldText) goldText->set_text(std::to_string(MenuManager::golds(store)));
+    if (goldText) goldText->set_text(std::to_string(golds(store)));
     if (coinsText) coinsText->set_text("0");
     for (std::size_t i = 0; i < kStatistics; ++i) {
         const StatisticKeys& keys = statistic_keys(static_cast<Statistic>(i));
@@ -97,16 +96,14 @@ void UIManager::update() {
 }
 
 Task UIManager::ShowTarget() {
-    TutorialPanel::popupPanelActive = true;
+    GuidePopup::popupPanelActive = true;
     RectTransform* rect = gameStartImage ? gameStartImage->game_object().get<RectTransform>() : nullptr;
     while (rect && rect->size.x < kBannerFullWidth) {
         rect->size.x += kBannerStep;
         co_await next_frame();
     }
-    if (targetText) {
-        if (gameStartImage) targetText->imageToDeactivate = &gameStartImage->game_object();
-        targetText->start_task("TypeText", targetText->TypeText());
-    }
+    if (TypedBanner* typer = targetText.seam())
+        typer->StartTyping(gameStartImage ? &gameStartImage->game_object() : nullptr);
 }
 
 // ---- Coins during the day ------------------------------------------------------------------------
@@ -130,7 +127,7 @@ Task UIManager::IncrementCoins() {
     }
     if (totalCoins > target() && !once && goalMet) {
         goalMet->set_active(true);
-        if (auto* typer = goalMet->get<AutoType>()) typer->start_task("TypeText", typer->TypeText());
+        if (auto* typer = goalMet->get<TypedBanner>()) typer->StartTyping(nullptr);
         once = true;
     }
 }
@@ -167,13 +164,13 @@ void UIManager::OnGameOver() {
     // Every result of the day reaches the file together, now: the panel's bar only shows them, so
     // leaving the panel at once loses nothing.
     PrefBatch results(store);
-    const std::string env = MenuManager::envNo;
+    const std::string env = LevelManager::envNo;
     const std::int32_t goal = target();
     if (totalCoins < goal) {
         if (nextButton) nextButton->interactable = false;
         LevelSoundManager::play(&LevelSoundManager::unsuccessful_level);
         if (gameoverHeading) gameoverHeading->set_text("今天没有达到目标，再试一次吧!");
-        if (level == 4 && (!store.has_key("Radio") || MenuManager::handcuffNo <= 0)) {
+        if (level == 4 && (!store.has_key("Radio") || SpecialItemCounts::handcuffNo <= 0)) {
             if (Unsucces < std::numeric_limits<std::int32_t>::max()) ++Unsucces;  // a damaged count stays put
             store.set_int("Unsuccessful", Unsucces);
             if (store.get_int("Unsuccessful", 0) == 2) {
@@ -213,9 +210,9 @@ void UIManager::OnGameOver() {
 void UIManager::AddToStoredCoins(std::int32_t coins) {
     PrefStore& store = engine().store();
     // The stored total never falls and never wraps past the largest counter.
-    const long long sum = static_cast<long long>(MenuManager::totalscore(store)) + std::max(0, coins);
+    const long long sum = static_cast<long long>(totalscore(store)) + std::max(0, coins);
     const auto capped = static_cast<std::int32_t>(std::min<long long>(sum, std::numeric_limits<std::int32_t>::max()));
-    MenuManager::set_totalscore(store, capped, engine().random());
+    set_totalscore(store, capped, engine().random());
 }
 
 float UIManager::expert_score() const { return 1.5f * static_cast<float>(target()); }
@@ -224,7 +221,7 @@ bool UIManager::expert_earned() const { return totalCoins >= static_cast<std::in
 
 void UIManager::StoreExpertStar() {
     PrefStore& store = engine().store();
-    const std::string env = MenuManager::envNo;
+    const std::string env = LevelManager::envNo;
     const std::string levelKey = env + "Stars" + std::to_string(levelNoOfEnv);
     // A level's expert star counts once, however often it is earned again.
     if (store.has_key(levelKey)) return;
@@ -247,7 +244,7 @@ Task UIManager::EarningsSlider() {
     if (expertStar) expertStar->game_object().set_active(true);
     if (expertStarAchieved) expertStarAchieved->play();
     // The star was stored when the day ended; the row's new star shows now.
-    const std::int32_t n = get_counter(engine().store(), MenuManager::envNo + "Stars");
+    const std::int32_t n = get_counter(engine().store(), LevelManager::envNo + "Stars");
     if (expertStar) {
         expertStar->game_object().set_local_scale(Vec3{0, 0, 1});
         if (!starSprite.empty()) expertStar->set_picture(starSprite);
@@ -286,7 +283,7 @@ void UIManager::NextLevel() {
     if (totalCoins < target() || leaving_) return;
     const int level = ++LevelManager::levelNo;
     if (level > 40) return LeaveTo(0);
-    MenuManager::envNo = std::string(LevelManager::country_of(level));
+    LevelManager::envNo = std::string(LevelManager::country_of(level));
     LeaveTo(LevelManager::scene_of(level));
 }
 

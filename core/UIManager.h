@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GuidePopup.h"
+#include "core/SeamRef.h"
+#include "core/TimeStop.h"
+#include "core/TypedBanner.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 
@@ -34,8 +37,8 @@ public:
     Ref<Label> goldText;
     Ref<Label> coinsText;
     Ref<Image> gameStartImage;  // the day-start banner; its width grows to 1100
-    Ref<AutoType> targetText;
-    Ref<GameObject> goalMet;  // carries an AutoType with isGoalAchieved
+    SeamRef<AutoType, TypedBanner> targetText;
+    Ref<GameObject> goalMet;  // carries a TypedBanner (the goal banner)
     Ref<GameObject> gameOverPanel;
     Ref<Label> gameoverHeading, dayEarningsHeading, dayEarningsLabel;
     std::vector<Ref<Image>> stars;  // the country's star row, one per level
@@ -55,7 +58,7 @@ public:
     Ref<GameObject> fadePanel;
     Ref<Image> fadePanelImage;
     Ref<GameObject> loader;  // the loading screen to the menu (carries a LoadingBar)
-    Ref<TutorialPanel> tutorialPanelCanvas, tutorialPanelBg;
+    SeamRef<TutorialPanel, GuidePopup> tutorialPanelCanvas, tutorialPanelBg;
     Ref<GameObject> popupPanel;  // the level's message popup, made by the Parts that need it
     Ref<GameObject> Pausepanel;
     Ref<ParticleEmitter> coincollect;

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "app/shared_state.h"
 #include "content/canvas.h"
 #include "content/menu/parts.h"
-#include "core/SharedState.h"
 #include "core/progress/Currency.h"
 #include "fuzz_support.h"
 #include "host/AdMander.h"

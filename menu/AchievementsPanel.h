@@ -1,8 +1,8 @@
 #pragma once
 // The achievements panel itself: opened from the menu or from the end-of-day panel, it stops a
 // level's time while it is open and, when closed, goes back to where it was opened from.
+#include "core/TimeStop.h"
 #include "platform/component.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

@@ -1,7 +1,7 @@
 #include "menu/GameUpgrade.h"
 
+#include "core/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "menu/ReportClick.h"
 #include "specials/TutorialPanel.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/LevelManager.h"
 #include "core/progress/Currency.h"
+#include "core/progress/SpecialItemCounts.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -32,10 +34,12 @@ public:
     Ref<GameObject> loader2;  // the short bar before the achievements panel (carries a Loader2)
     Ref<GameObject> achievment_hint;
 
-    static inline std::string envNo = "US";
+    // The shown country and the special items held live with the level core; these names
+    // read and write them.
+    static inline std::string& envNo = LevelManager::envNo;
     static inline Ref<MenuManager> _instance;
-    static inline std::int32_t cupcakeNo = 0;
-    static inline std::int32_t handcuffNo = 0;
+    static inline std::int32_t& cupcakeNo = SpecialItemCounts::cupcakeNo;
+    static inline std::int32_t& handcuffNo = SpecialItemCounts::handcuffNo;
     // A country chosen from inside a level: the menu opens that country's level panel when it
     // next starts (empty: the menu opens on its front page).
     static inline std::string countryOnArrival;
@@ -85,10 +89,7 @@ public:
     PopupPanel* EnsurePopupPanel();
 
     static void reset_shared() {
-        envNo = "US";
         _instance.reset();
-        cupcakeNo = 0;
-        handcuffNo = 0;
         countryOnArrival.clear();
     }
 

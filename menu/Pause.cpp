@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/TimeStop.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

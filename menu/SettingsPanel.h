@@ -3,10 +3,10 @@
 // day's pause panel, where the day stays stopped while it is open: the music and effects volumes
 // (heard as their sliders move), the relaxed pace, fullscreen, the language, and starting over
 // (after a confirmation). Every change is kept in the settings file at once.
+#include "core/TimeStop.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/text_language.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/TimeStop.h"
 #include "core/progress/BalanceWatch.h"
 #include "platform/component.h"
 #include "platform/ref.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

@@ -1,8 +1,8 @@
 #include "menu/UpgradePanel.h"
 
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "fx/SoundManager.h"
-#include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "menu/ReportClick.h"
 #include "platform/engine.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/LevelManager.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/text_language.h"
 #include "platform/ui.h"
@@ -39,6 +39,11 @@ void AutoType::start() {
     const PrefStore& store = engine().store();
     for (std::string_view key : {"BellsTut", "WhistlesTut", "cupcakeTut", "radioTut"})
         if (store.get_int(key, 0) == 1) ++noOfExtraPopup;
+}
+
+void AutoType::StartTyping(GameObject* hideWhenDone) {
+    if (hideWhenDone) imageToDeactivate = hideWhenDone;
+    start_task("TypeText", TypeText());
 }
 
 Task AutoType::TypeText() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TypedBanner.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -12,7 +13,7 @@ namespace sk {
 
 class Label;
 
-class AutoType final : public Component {
+class AutoType final : public TypedBanner {
 public:
     bool isGoalAchieved = false;  // the goal banner; false on the day-start banner
     float letterPause = 0.03f;    // seconds after each letter
@@ -25,6 +26,7 @@ public:
 
     AutoType();
     void start() override;
+    void StartTyping(GameObject* hideWhenDone) override;
     Task TypeText();
 
 private:

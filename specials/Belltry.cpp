@@ -1,8 +1,8 @@
 #include "specials/Belltry.h"
 
 #include "core/CustomerHandler.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "specials/SpecialPurchase.h"
 

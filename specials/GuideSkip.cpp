@@ -3,7 +3,7 @@
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "platform/engine.h"
 #include "specials/TutorialPanel.h"
 

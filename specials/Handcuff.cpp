@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/Stand.h"
 #include "core/Thief.h"
 #include "core/UIManager.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "specials/SpecialPurchase.h"

@@ -1,7 +1,7 @@
 #include "specials/OfferPanel.h"
 
+#include "core/TimeStop.h"
 #include "platform/engine.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

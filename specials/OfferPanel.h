@@ -4,8 +4,8 @@
 // removing itself. An offer closed before its stop fires never stops the day afterwards.
 #include <span>
 
+#include "core/TimeStop.h"
 #include "platform/component.h"
-#include "specials/TimeStop.h"
 
 namespace sk {
 

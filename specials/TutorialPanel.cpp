@@ -6,9 +6,9 @@
 
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
+#include "core/Stand.h"
 #include "core/UIManager.h"
 #include "kitchen/ItemFeel.h"
-#include "kitchen/Stand.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/GuidePopup.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -18,7 +19,7 @@ class Label;
 class Tween;
 class WorldText;
 
-class TutorialPanel final : public Component {
+class TutorialPanel final : public GuidePopup {
 public:
     static inline Ref<TutorialPanel> _instance;                 // the holder that started last
     Ref<Label> popupMessage;                                    // the bubble's text on a canvas holder
@@ -30,7 +31,6 @@ public:
     // A pulsing tap hint on the bubble, shown while the popup waits for a press (from the scene), so
     // no player waits on a message that only wants a tap.
     Ref<GameObject> tapHint;
-    static inline bool popupPanelActive = false;  // a popup or a covering panel shows
 
     // Anchors (scene positions).
     Vec3 posBun, posTikki, posCoins, posGold, positionPickCoins, posCustomer, posCoke, posSauce, posDustBin,
@@ -54,7 +54,8 @@ public:
     void on_disable() override;
 
     // The four placement variants: US, China, Italy, Australia.
-    void OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo, std::int32_t clickToGo);
+    void OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                   std::int32_t clickToGo) override;
     void OpenPopupChina(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                         std::int32_t clickToGo);
     void OpenPopupItaly(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,

@@ -63,8 +63,8 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
         plateFree.myPositionInArray = k;
         aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
-            aus.burgerPlateLocks.emplace_back(&upgrade_lock(
-                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock), L::kPlateLockSize));
+            aus.burgerPlateLocks.emplace_back(
+                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
 
         // The bun's name carries "burger": patties and toppings find it by that word. Its layers
         // stack from the bottom bun up to the lid, each drawn over the one below.

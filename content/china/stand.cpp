@@ -187,8 +187,8 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         free.myPositionInArray = k;
         china.bowlPlaces.emplace_back(&free);
         if (k >= 2)
-            china.bowlsLock.emplace_back(&upgrade_lock(
-                sprite(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock), L::kBowlLockSize));
+            china.bowlsLock.emplace_back(
+                &padlock(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock));
 
         // The bowl's name carries "soupBowl": the pots find it by that word.
         GameObject& bowl = sprite(e, numbered("soupBowl", k), root, at, P::kBowl, L::kBowlSize, O::kItem);
@@ -218,8 +218,8 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
         free.myPositionInArray = k;
         china.noodlePlaces.emplace_back(&free);
         if (k >= 2)
-            china.noodlePlatesLock.emplace_back(&upgrade_lock(
-                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock), L::kPlateLockSize));
+            china.noodlePlatesLock.emplace_back(
+                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock));
 
         // The plate's name carries "plate": the pans find it by that word.
         GameObject& plate = sprite(e, numbered("plate", k), root, at, P::kPlate, L::kPlateSize, O::kItem);

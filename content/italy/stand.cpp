@@ -75,8 +75,8 @@ void build_ovens(Engine& e, GameObject& root, Italy_Manager& it) {
         it.ovenPlaces.emplace_back(&free);
         it.ovenColliders.emplace_back(&box);
         if (k >= 2)
-            it.ovenLocks.emplace_back(&upgrade_lock(
-                sprite(e, numbered("OvenLock", k), root, at, P::kLock, L::kOvenLockSize, O::kLock), L::kOvenLockSize));
+            it.ovenLocks.emplace_back(
+                &padlock(e, numbered("OvenLock", k), root, at, P::kLock, L::kOvenLockSize, O::kLock));
 
         GameObject& pizza = sprite(e, numbered("pizzaOven", k), root, at + L::kPizzaInOvenOffset, P::kPizzas[0],
                                    L::kPizzaInOvenSize, O::kItem);
@@ -124,8 +124,8 @@ void build_plates(Engine& e, GameObject& root, Italy_Manager& it) {
         it.pizzaPlates.emplace_back(plate.get<SpriteRenderer>());
         it.plateColliders.emplace_back(&box);
         if (k >= 2)
-            it.pizzaPlateLocks.emplace_back(&upgrade_lock(
-                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock), L::kPlateLockSize));
+            it.pizzaPlateLocks.emplace_back(
+                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
 
         // The base's name carries "pizza": toppings and cheese find it by that word.
         GameObject& base =

@@ -1,10 +1,12 @@
 #include "content/stand/item_kit.h"
 
+#include <utility>
+
 #include "kitchen/DustbinCharge.h"
 
 #include "content/canvas.h"
 #include "content/stand/layout.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"
@@ -125,6 +127,11 @@ GameObject& upgrade_lock(GameObject& lock, Vec2 size) {
     touch_box(lock, size);
     lock.add<UpgradeLock>();
     return lock;
+}
+
+GameObject& padlock(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                    int order) {
+    return upgrade_lock(sprite(e, std::move(name), parent, world, pic, size, order), size);
 }
 
 Dustbin add_dustbin(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic, Vec3 penaltyOffset,

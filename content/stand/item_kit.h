@@ -80,6 +80,9 @@ PenaltyText add_penalty_text(Engine& e, GameObject& root, Vec3 at, Vec2 plateSiz
 
 // A padlock over equipment not bought yet: touching it opens the upgrades hub over the day.
 GameObject& upgrade_lock(GameObject& lock, Vec2 size);
+// A new padlock at a world point under `parent`, showing `pic` (an upgrade_lock of that size).
+GameObject& padlock(Engine& e, std::string name, GameObject& parent, Vec3 world, std::string_view pic, Vec2 size,
+                    int order);
 
 // The dustbin of a stand at `at` with its touch action, and its penalty text just above it.
 struct Dustbin {

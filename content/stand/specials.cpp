@@ -4,7 +4,7 @@
 
 #include "content/specials/place.h"
 #include "content/stand/layout.h"
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "platform/game_object.h"
 
 namespace sk {

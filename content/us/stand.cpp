@@ -7,12 +7,12 @@
 #include "content/stand/item_kit.h"
 #include "content/us/layout.h"
 #include "kitchen/Availability.h"
-#include "kitchen/HotDog.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/OnClickObject.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Manager.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -51,8 +51,8 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
         plateFree.myPositionInArray = k;
         us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
-            us.hotdogPlateLocks.emplace_back(&upgrade_lock(
-                sprite(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock), L::kPlateLockSize));
+            us.hotdogPlateLocks.emplace_back(
+                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
 
         // The bun's name carries "hotdog": sauces and sausages find it by that word.
         GameObject& bun =

@@ -8,6 +8,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/aus/Burger.h"
@@ -19,34 +20,13 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr int kMaxEquipmentLevel = 2;
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Australia_Manager::tutorialEnd);
 
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// The decoration level is the last character of the chosen design's name.
-std::int32_t design_digit(const std::string& path) {
-    return !path.empty() && path.back() >= '0' && path.back() <= '9' ? path.back() - '0' : 0;
-}
 
 void open_step(std::string_view message, int posNo, bool australia) {
     UIManager* hud = UIManager::_instance.get();
@@ -174,17 +154,11 @@ void Australia_Manager::AddBurgerBuns() {
     if (!clickfirstBun && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (platesFilledCount < totalPlatesAvailable) {
-        for (std::int32_t i = 0; i < totalPlatesAvailable; ++i) {
-            SpriteRenderer* plate = at(burgerPlates, i);
-            SpriteRenderer* bun = at(burgerOnPlates, i);
-            Availability* place = plate ? plate->game_object().get<Availability>() : nullptr;
-            if (!place || !place->available || !bun) continue;
-            bun->game_object().set_active(true);
-            ++platesFilledCount;
-            place->available = false;
-            if (Burger* burger = bun->game_object().get<Burger>()) burger->perfect = false;
-            break;
-        }
+        put_in_first_free(burgerPlates, burgerOnPlates, totalPlatesAvailable, platesFilledCount,
+                          [&](SpriteRenderer& bun) {
+                              bun.game_object().set_active(true);
+                              if (Burger* burger = bun.game_object().get<Burger>()) burger->perfect = false;
+                          });
     }
     if (clickfirstBun) {
         clickFirstTikki = true;
@@ -198,16 +172,11 @@ void Australia_Manager::AddMoreTikki() {
     if (!clickFirstTikki && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (grillsFilledCount < totalGrillsAvailable) {
-        for (std::int32_t i = 0; i < totalGrillsAvailable; ++i) {
-            Availability* place = at(grillPlaces, i);
-            SpriteRenderer* patty = at(grillTikkis, i);
-            if (!place || !place->available || !patty) continue;
-            if (!burgerTikkiVariations.empty()) patty->set_picture(burgerTikkiVariations[0]);
-            patty->game_object().set_active(true);  // showing it starts its heating
-            place->available = false;
-            ++grillsFilledCount;
-            break;
-        }
+        put_in_first_free(grillPlaces, grillTikkis, totalGrillsAvailable, grillsFilledCount,
+                          [&](SpriteRenderer& patty) {
+                              if (!burgerTikkiVariations.empty()) patty.set_picture(burgerTikkiVariations[0]);
+                              patty.game_object().set_active(true);  // showing it starts its heating
+                          });
     }
     if (clickFirstTikki) {
         open_step("等烤肉烤好", 2, true);
@@ -221,17 +190,11 @@ void Australia_Manager::AddCokeBottles() {
     if (!tutorialEnd || TutorialPanel::popupPanelActive) return;
     AllClickedBoolsReset();
     if (cokesFilled >= totalCokesAvailable) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        ++cokesFilled;
-        place->available = false;
-        break;
-    }
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+    });
 }
 
 void Australia_Manager::AddFries() {
@@ -240,15 +203,8 @@ void Australia_Manager::AddFries() {
     if (!clickFirstFryer && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (friesFilled < totalFriesAvailable) {
-        for (std::int32_t i = 0; i < totalFriesAvailable; ++i) {
-            Availability* place = at(friesPlaces, i);
-            SpriteRenderer* pack = at(friesPack, i);
-            if (!place || !place->available || !pack) continue;
-            pack->game_object().set_active(true);
-            ++friesFilled;
-            place->available = false;
-            break;
-        }
+        put_in_first_free(friesPlaces, friesPack, totalFriesAvailable, friesFilled,
+                          [&](SpriteRenderer& pack) { pack.game_object().set_active(true); });
     }
     if (clickFirstFryer) {
         open_step("把薯条轻敲或拖拽到顾客面前。.", 9, true);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kitchen/Stand.h"
+#include "core/Stand.h"
 #include "platform/ref.h"
 
 namespace sk {

@@ -13,6 +13,7 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/ServingItemMoves.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -26,8 +27,6 @@ namespace {
 
 using Orders = LevelManager::Orders;
 
-// A burger glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
-constexpr float kReturnStepPerFrame = 15 * 0.02f;
 constexpr std::int32_t kToppingPrice = 10;
 constexpr float kPerfectPatienceBack = 30;
 constexpr float kPatienceBack = 20;
@@ -138,33 +137,13 @@ void Burger::on_touch_down() {
 
 void Burger::on_touch_drag() {
     if (!canMove) return;
-    const Vec3 p = finger_at_depth_of(*this);
-    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
-}
-
-void Burger::LandUnderFinger() {
-    reachedCustomer = wrongOrderGiven = false;
-    if (!carried_by_finger(*this, myTouchPos)) return;
-    drop_under_finger(*this, [this](BoxCollider& c) {
-        reachedCustomer = wrongOrderGiven = false;
-        otherObject.reset();
-        customer.reset();
-        on_overlap(c);
-        return reachedCustomer;
-    });
+    follow_finger(*this, myTouchPos);
 }
 
 void Burger::on_touch_up() {
     set_active(error, false);
     if (canMove) {
-        LandUnderFinger();
-        if (reachedCustomer) {
-            ClickedDestination();
-        } else {
-            if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
-                report_feel(game_object(), ItemEvent::Refused);
-            MoveToPosition();
-        }
+        let_go(*this, reachedCustomer);
         canMove = false;
     }
     if (!orderBurger)
@@ -179,13 +158,7 @@ void Burger::on_overlap(BoxCollider& other) {
         if (!c) return;
         otherObject = &o;
         customer = c;
-        if (c->holds(myType)) {
-            reachedCustomer = true;
-            wrongOrderGiven = false;
-        } else if (!reachedCustomer && c->iHaveAMultipleTypeOrder != Orders::NONE) {
-            reachedCustomer = true;
-            wrongOrderGiven = true;
-        }
+        offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (contains(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
         wrongOrderGiven = false;
         otherObject = &o;
@@ -205,14 +178,7 @@ void Burger::MoveToPosition() {
 }
 
 Task Burger::ReturnHome() {
-    float d = (myOriginalPos - game_object().position()).length();
-    while (d > 0.1f) {
-        const Vec3 here = game_object().position();
-        game_object().set_position(kReturnStepPerFrame >= d ? myOriginalPos
-                                                            : lerp(here, myOriginalPos, kReturnStepPerFrame / d));
-        d = (myOriginalPos - game_object().position()).length();
-        co_await next_frame();
-    }
+    co_await glide_towards_home(game_object(), myOriginalPos);
     if (iAmSelected) set_active(mySelection, true);
     game_object().set_position(myOriginalPos);
 }

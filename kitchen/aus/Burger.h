@@ -67,9 +67,6 @@ public:
     std::span<const InvokeBinding> invoke_table() const override;
 
 private:
-    // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
-    // did not carry the item has none.
-    void LandUnderFinger();
     Task ReturnHome();
     void ThrowAway();
     // What throwing this away costs (before the day's coins cap it).

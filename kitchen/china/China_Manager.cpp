@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
@@ -16,35 +17,14 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr int kMaxEquipmentLevel = 2;
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(China_Manager::tutorialEnd);
+
 constexpr int kFirstSoupLevel = 13;
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// The decoration level is the last character of the chosen design's name.
-std::int32_t level_digit(const std::string& design) {
-    return !design.empty() && design.back() >= '0' && design.back() <= '9' ? design.back() - '0' : 0;
-}
 
 void open_step(std::string_view message, int posNo) {
     UIManager* hud = UIManager::_instance.get();
@@ -122,8 +102,8 @@ void China_Manager::SetUpDecorations() {
     const std::string cover = store.get_string("China_TableCover");
     const std::string top = store.get_string("China_TableTop");
     if (UIManager* hud = UIManager::_instance.get()) {
-        hud->_tabelcover = level_digit(cover);
-        hud->_tabeltop = level_digit(top);
+        hud->_tabelcover = design_digit(cover);
+        hud->_tabeltop = design_digit(top);
     }
     // Each slot shows its own design: the cover the cover's, the top the top's.
     if (tableCover && !cover.empty()) tableCover->set_picture(cover);
@@ -138,17 +118,12 @@ void China_Manager::AddMorePlates() {
     if (!clickPlateTut && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (platesFilledCount < totalPlatesAvailable) {
-        for (std::int32_t i = 0; i < totalPlatesAvailable; ++i) {
-            Availability* place = at(noodlePlaces, i);
-            SpriteRenderer* plate = at(noodlePlates, i);
-            if (!place || !place->available || !plate) continue;
-            LevelSoundManager::play(&LevelSoundManager::bowl_click);
-            plate->color = kOpaque;
-            plate->game_object().set_active(true);
-            ++platesFilledCount;
-            place->available = false;
-            break;
-        }
+        put_in_first_free(noodlePlaces, noodlePlates, totalPlatesAvailable, platesFilledCount,
+                          [&](SpriteRenderer& plate) {
+                              LevelSoundManager::play(&LevelSoundManager::bowl_click);
+                              plate.color = kOpaque;
+                              plate.game_object().set_active(true);
+                          });
     }
     if (clickPlateTut) {
         if (noodles) noodles->tutorialOn = true;
@@ -161,17 +136,11 @@ void China_Manager::AddBowls() {
     if (!clickBowlTut && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
     if (bowlsFilled < totalBowlsAvailable) {
-        for (std::int32_t i = 0; i < totalBowlsAvailable; ++i) {
-            Availability* place = at(bowlPlaces, i);
-            SpriteRenderer* bowl = at(bowlImages, i);
-            if (!place || !place->available || !bowl) continue;
+        put_in_first_free(bowlPlaces, bowlImages, totalBowlsAvailable, bowlsFilled, [&](SpriteRenderer& bowl) {
             LevelSoundManager::play(&LevelSoundManager::bowl_click);
-            bowl->color = kOpaque;
-            bowl->game_object().set_active(true);
-            ++bowlsFilled;
-            place->available = false;
-            break;
-        }
+            bowl.color = kOpaque;
+            bowl.game_object().set_active(true);
+        });
     }
     if (clickBowlTut) {
         if (soupVeg) soupVeg->tutorialOn = true;

@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/italy/Pizza.h"
 #include "menu/MenuManager.h"
@@ -16,45 +17,15 @@
 
 namespace sk {
 
+using namespace stand_kit;
+
 namespace {
 
-constexpr Rgba kOpaque{1, 1, 1, 1};
-constexpr Rgba kFaded{1, 1, 1, 0.5f};
-constexpr int kMaxEquipmentLevel = 2;
+// This stand's guided-start flag, listed with the other stands' at program start.
+[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Italy_Manager::tutorialEnd);
+
 constexpr std::string_view kFirstCover = "Italy/1";
 constexpr std::string_view kFirstTop = "Italy/top-strip-1";
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::int32_t i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-// An equipment level from the store, kept to the levels the shop sells so that a damaged counter
-// can never reach past the stand's lists.
-std::int32_t equipment_level(const PrefStore& store, std::string_view key) {
-    return std::clamp(get_counter(store, key), 0, kMaxEquipmentLevel);
-}
-
-std::int32_t capacity(std::int32_t places, std::size_t listed) {
-    return std::min(places, static_cast<std::int32_t>(listed));
-}
-
-// A stock that this level does not sell yet: hidden, faded and untouchable.
-void put_away(const Ref<SpriteRenderer>& stock) {
-    if (!stock) return;
-    stock->game_object().set_active(false);
-    stock->color = kFaded;
-    if (BoxCollider* box = stock->game_object().get<BoxCollider>()) box->set_enabled(false);
-}
-
-// A decoration's level is the last character of the chosen design's name.
-std::int32_t decoration_level(const std::string& name) {
-    return !name.empty() && name.back() >= '0' && name.back() <= '9' ? name.back() - '0' : 0;
-}
 
 void deselect(ObjectMotion* item) {
     if (!item) return;
@@ -157,8 +128,8 @@ void Italy_Manager::SetUpDecorations() {
     const std::string cover = store.get_string("Italy_TableCover", std::string(kFirstCover));
     const std::string top = store.get_string("Italy_TableTop", std::string(kFirstTop));
     if (UIManager* hud = UIManager::_instance.get()) {
-        hud->_tabelcover = decoration_level(cover);
-        hud->_tabeltop = decoration_level(top);
+        hud->_tabelcover = design_digit(cover);
+        hud->_tabeltop = design_digit(top);
     }
     // The chosen designs show on the stand (the first ones until the player chooses).
     if (tableCover) tableCover->set_picture(cover.empty() ? kFirstCover : std::string_view(cover));
@@ -227,18 +198,12 @@ void Italy_Manager::AddCokeBottles() {
         return;
     }
     if (hasFridge || cokesFilled >= totalCokesAvailable) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        if (!cokeBottlesSprites.empty()) bottle->set_picture(cokeBottlesSprites[0]);
-        ++cokesFilled;
-        place->available = false;
-        break;
-    }
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+        if (!cokeBottlesSprites.empty()) bottle.set_picture(cokeBottlesSprites[0]);
+    });
 }
 
 void Italy_Manager::AddCokeBottlesFromFridge() {
@@ -251,23 +216,17 @@ void Italy_Manager::AddCokeBottlesFromFridge() {
             break;
         }
     if (from < 0) return;
-    for (std::int32_t i = 0; i < totalCokesAvailable; ++i) {
-        Availability* place = at(cokePlaces, i);
-        SpriteRenderer* bottle = at(cokeBottles, i);
-        if (!place || !place->available || !bottle) continue;
+    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
         LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle->game_object().set_active(true);
-        bottle->color = kOpaque;
-        if (cokeBottlesSprites.size() > 1) bottle->set_picture(cokeBottlesSprites[1]);
-        ++cokesFilled;
-        if (ObjectMotion* coke = bottle->game_object().get<ObjectMotion>()) coke->isChilled = true;
+        bottle.game_object().set_active(true);
+        bottle.color = kOpaque;
+        if (cokeBottlesSprites.size() > 1) bottle.set_picture(cokeBottlesSprites[1]);
+        if (ObjectMotion* coke = bottle.game_object().get<ObjectMotion>()) coke->isChilled = true;
         const auto j = static_cast<std::size_t>(from);
         if (j < frideBottles.size()) set_active(frideBottles[j], false);
         fridgeFilledCount = std::max(0, fridgeFilledCount - 1);
         fridePlaces[j] = true;
-        place->available = false;
-        return;
-    }
+    });
 }
 
 // ---- Ovens, plates, dustbin ------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/ServingItemMoves.h"
 #include "kitchen/italy/Italy_Manager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -25,8 +26,6 @@ namespace sk {
 
 namespace {
 
-// A pizza glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
-constexpr float kReturnStepPerFrame = 15 * 0.02f;
 constexpr float kPerfectPatienceBack = 30;
 constexpr float kPatienceBack = 20;
 // A handed-over pizza glides to the customer's hands, a little above the middle of the body.
@@ -176,21 +175,11 @@ void Pizza::on_touch_down() {
 void Pizza::on_touch_drag() {
     if (!canMove) return;
     set_active(error, false);
-    const Vec3 p = finger_world();
-    if ((p - myTouchPos).length() > kDragStartDistance) game_object().set_position(p);
+    follow_finger(*this, myTouchPos);
 }
 
 void Pizza::LandUnderFinger() {
-    reachedDestination = wrongOrderGiven = false;
-    if (!carried_by_finger(*this, myTouchPos)) return;
-    drop_under_finger(*this, [this](BoxCollider& c) {
-        reachedDestination = wrongOrderGiven = false;
-        otherObject.reset();
-        customer.reset();
-        pizzaDestinationAvailable.reset();
-        on_overlap(c);
-        return reachedDestination;
-    });
+    land_under_finger(*this, reachedDestination, [](Pizza& p) { p.pizzaDestinationAvailable.reset(); });
 }
 
 void Pizza::on_touch_up() {
@@ -203,8 +192,7 @@ void Pizza::on_touch_up() {
             ClickedDestination();
         } else {
             // Let go somewhere that takes nothing: it goes home.
-            if ((game_object().position() - myOriginalPos).length() > kDragStartDistance)
-                report_feel(game_object(), ItemEvent::Refused);
+            report_refused_drop(game_object(), myOriginalPos);
             MoveToPosition();
         }
     }
@@ -219,13 +207,7 @@ void Pizza::on_overlap(BoxCollider& other) {
         if (!c || isBurnt) return;
         otherObject = &o;
         customer = c;
-        if (c->holds(myType)) {
-            reachedDestination = true;
-            wrongOrderGiven = false;
-        } else if (!reachedDestination && c->iHaveAMultipleTypeOrder != Orders::NONE) {
-            reachedDestination = true;
-            wrongOrderGiven = true;
-        }
+        offer_to_customer(*c, myType, reachedDestination, wrongOrderGiven);
     } else if (!isInOven && contains(o.name, "ovenPlace")) {
         otherObject = &o;
         pizzaDestinationAvailable = o.get<Availability>();
@@ -256,14 +238,7 @@ void Pizza::MoveToPosition() {
 }
 
 Task Pizza::ReturnHome() {
-    float d = (myOriginalPos - game_object().position()).length();
-    while (d > 0.1f) {
-        const Vec3 here = game_object().position();
-        game_object().set_position(kReturnStepPerFrame >= d ? myOriginalPos
-                                                            : lerp(here, myOriginalPos, kReturnStepPerFrame / d));
-        d = (myOriginalPos - game_object().position()).length();
-        co_await next_frame();
-    }
+    co_await glide_towards_home(game_object(), myOriginalPos);
     isPicked = false;
     if (iAmSelected) set_active(mySelection, true);
     game_object().set_position(myOriginalPos);

@@ -2,9 +2,9 @@
 // their end-of-day panel with the target earned.
 #include <gtest/gtest.h>
 
-#include "app/balance_day.h"
-#include "app/bot_player.h"
-#include "core/SharedState.h"
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
+#include "bot/player.h"
 #include "platform/engine.h"
 
 namespace sk::test {

@@ -14,14 +14,14 @@
 
 #include "app/automation.h"
 #include "app/script.h"
+#include "app/shared_state.h"
 #include "app/state_dump.h"
-#include "core/SharedState.h"
 #include "core/progress/Currency.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/physics.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
-#include "platform/headless_services.h"
 
 namespace sk::test {
 

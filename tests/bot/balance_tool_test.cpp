@@ -2,7 +2,7 @@
 // the targets that fit the design rule.
 #include <gtest/gtest.h>
 
-#include "app/balance_tool.h"
+#include "bot/balance_tool.h"
 
 namespace sk::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/balance_tool.h"
-#include "app/balance_workers.h"
+#include "bot/balance_tool.h"
+#include "bot/balance_workers.h"
 
 namespace sk::test {
 namespace {

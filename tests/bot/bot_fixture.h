@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/bot_player.h"
-#include "core/SharedState.h"
+#include "app/shared_state.h"
+#include "bot/player.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/physics.h"
 #include "platform/sprite_renderer.h"
-#include "platform/headless_services.h"
 
 namespace sk::test {
 

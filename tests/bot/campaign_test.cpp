@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
-#include "app/balance_buying.h"
-#include "app/balance_campaign.h"
-#include "app/balance_day.h"
-#include "app/balance_workers.h"
-#include "app/bot_menu_hand.h"
-#include "core/SharedState.h"
+#include "bot/balance_buying.h"
+#include "bot/balance_campaign.h"
+#include "bot/balance_day.h"
+#include "bot/balance_workers.h"
+#include "bot/menu_hand.h"
+#include "app/shared_state.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"
 #include "platform/engine.h"

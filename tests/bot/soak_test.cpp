@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "app/balance_day.h"
-#include "core/SharedState.h"
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
 #include "platform/engine.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/balance_day.h"
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "../engine/engine_fixture.h"
+#include "app/shared_state.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 
 namespace sk::test {
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/shared_state.h"
 #include "content/canvas.h"
 #include "content/stand/customers.h"
 #include "content/us/stand.h"
@@ -16,11 +17,10 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/Thief.h"
 #include "core/UIManager.h"
-#include "kitchen/HotDog.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/headless_services.h"
 #include "platform/particles.h"

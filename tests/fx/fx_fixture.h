@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/SharedState.h"
+#include "app/shared_state.h"
 #include "platform/engine.h"
 #include "platform/headless_services.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedState.h"
+#include "app/shared_state.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
 #include "platform/engine.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "content/stand/hud.h"
 #include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "fx/GameSounds.h"
@@ -22,11 +22,11 @@
 #include "host/ScriptedHost.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
 #include "specials/AutoType.h"
 #include "specials/TutorialPanel.h"
-#include "platform/headless_services.h"
 #include "tests/store/batch_watch_store.h"
 
 namespace sk::test {

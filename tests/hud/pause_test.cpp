@@ -2,7 +2,7 @@
 // it, and its buttons go on, start again or leave.
 #include "core/CustomerHandler.h"
 #include "hud_fixture.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 
 namespace sk {
 namespace {

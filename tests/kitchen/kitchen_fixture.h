@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "content/canvas.h"
 #include "content/stand/customers.h"
 #include "content/us/layout.h"
 #include "content/us/stand.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "kitchen/Availability.h"
-#include "kitchen/HotDog.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/balance_day.h"
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
 #include "core/BalanceData.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "platform/engine.h"
+#include "platform/rect_transform.h"
 #include "platform/text_language.h"
 #include "platform/ui.h"
-#include "platform/rect_transform.h"
 
 namespace sk::test {
 

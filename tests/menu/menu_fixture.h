@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "app/shared_state.h"
 #include "content/menu/scene.h"
-#include "core/SharedState.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
-#include "platform/headless_services.h"
 #include "tests/store/batch_watch_store.h"
 
 namespace sk::test {

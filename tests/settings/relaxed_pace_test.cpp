@@ -2,9 +2,9 @@
 // again, and food stays perfect half as long again before it burns (it is done as soon as on a
 // normal day). A relaxed day keeps what it earns and says on its panel how it was played.
 #include "core/DayPace.h"
+#include "core/Stand.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"
-#include "kitchen/Stand.h"
 #include "tests/aus_day/aus_day_fixture.h"
 #include "tests/china_day/china_day_fixture.h"
 #include "tests/italy_day/italy_day_fixture.h"

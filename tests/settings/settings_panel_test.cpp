@@ -7,6 +7,7 @@
 
 #include "core/DayPace.h"
 #include "core/GameSettings.h"
+#include "core/TimeStop.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"
 #include "fx/GameSounds.h"
@@ -17,7 +18,6 @@
 #include "platform/camera.h"
 #include "platform/rect_transform.h"
 #include "platform/store/sqlite_pref_store.h"
-#include "specials/TimeStop.h"
 #include "tests/store/store_test_support.h"
 #include "tests/us_day/us_day_player.h"
 

@@ -2,12 +2,12 @@
 // player came from: the menu, the end-of-day panel, or the running day, which applies at once
 // what was bought, with the day stopped while the hub is open and its sound muted.
 #include "core/CustomerHandler.h"
+#include "core/Stand.h"
+#include "core/TimeStop.h"
 #include "fx/SoundManager.h"
-#include "kitchen/Stand.h"
 #include "menu/MenuManager.h"
 #include "menu/UpgradePanel.h"
 #include "shops_fixture.h"
-#include "specials/TimeStop.h"
 #include "specials/TutorialPanel.h"
 
 namespace sk::test {

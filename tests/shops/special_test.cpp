@@ -1,5 +1,6 @@
 // The special-items shop: the one-time items bought with exactly their price and then owned, the
 // used-up items, the tutorial keys, the help texts, and running short in the menu and in a day.
+#include "core/TimeStop.h"
 #include "kitchen/ObjectMotion.h"
 #include "menu/MenuManager.h"
 #include "menu/SpecialPanel.h"
@@ -7,7 +8,6 @@
 #include "specials/Belltry.h"
 #include "specials/Handcuff.h"
 #include "specials/RadioChech.h"
-#include "specials/TimeStop.h"
 
 namespace sk::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Thief.h"
-#include "specials/TimeStop.h"
+#include "core/TimeStop.h"
 #include "specials/RadioChech.h"
 #include "specials_fixture.h"
 

@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared_state.h"
 #include "content/us/scene.h"
 #include "core/BalanceData.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "fx/GameSounds.h"
 #include "host/AdMander.h"
 #include "host/ScriptedHost.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/ui.h"
 #include "specials/TutorialPanel.h"
-#include "platform/headless_services.h"
 #include "tests/store/batch_watch_store.h"
 
 namespace sk::test {

@@ -3,7 +3,7 @@
 // into the HUD, and the guide's last steps that start the day's clock.
 #include "core/Coins.h"
 #include "core/UIManager.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/US_Manager.h"
 #include "platform/store/pref_store.h"
 #include "tests/us_day/us_day_fixture.h"
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "app/object_target.h"
+#include "app/shared_state.h"
 #include "content/register_content.h"
 #include "core/BalanceData.h"
 #include "core/Customer.h"
 #include "core/LevelManager.h"
-#include "core/SharedState.h"
 #include "platform/engine.h"
+#include "platform/headless_services.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
-#include "platform/headless_services.h"
 
 namespace sk::test {
 

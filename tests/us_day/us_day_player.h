@@ -12,8 +12,8 @@
 #include "content/us/layout.h"
 #include "core/Coins.h"
 #include "core/UIManager.h"
-#include "kitchen/HotDog.h"
-#include "kitchen/US_Manager.h"
+#include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Manager.h"
 #include "specials/TutorialPanel.h"
 #include "tests/us_day/us_day_fixture.h"
 

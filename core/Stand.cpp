@@ -1,0 +1,58 @@
+#include "core/Stand.h"
+
+#include <cstdlib>
+
+#include <spdlog/spdlog.h>
+
+#include "core/progress/SpecialItemCounts.h"
+#include "platform/engine.h"
+
+namespace sk {
+
+Stand* Stand::loaded() { return loaded_.get(); }
+
+void Stand::awake() { loaded_ = this; }
+
+void Stand::ShowOwnedSpecials() {
+    const PrefStore& store = engine().store();
+    const auto show = [](const Ref<GameObject>& o, bool owned) {
+        if (o && owned) o->set_active(true);
+    };
+    show(Radio, store.has_key("Radio"));
+    show(whistle, store.has_key("Whistle"));
+    show(Bell, store.has_key("Bell"));
+    show(handcuff, SpecialItemCounts::handcuffNo > 0);
+    if (GameObject* cake = cupcake_object(); cake && SpecialItemCounts::cupcakeNo > 0) cake->set_active(true);
+}
+
+void Stand::on_destroy() {
+    if (loaded_ == this) loaded_.reset();
+}
+
+bool current_stand_tutorial_end() {
+    const Stand* stand = Stand::loaded();
+    return stand && stand->tutorial_end();
+}
+
+bool Stand::list_guided_start_flag(bool& flag) {
+    if (guidedStartFlagCount_ == guidedStartFlags_.size()) {
+        // Runs before main(): a stand more than the list holds is a build mistake.
+        spdlog::critical("stand: more than {} stands list a guided-start flag", guidedStartFlags_.size());
+        std::abort();
+    }
+    guidedStartFlags_[guidedStartFlagCount_++] = &flag;
+    return true;
+}
+
+// Each stand's guided-start flag outlives its scene.
+bool any_stand_tutorial_end() {
+    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i)
+        if (*Stand::guidedStartFlags_[i]) return true;
+    return false;
+}
+
+void clear_stand_tutorial_ends() {
+    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i) *Stand::guidedStartFlags_[i] = false;
+}
+
+}  // namespace sk

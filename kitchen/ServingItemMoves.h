@@ -1,0 +1,67 @@
+#pragma once
+// The moves the stands' serving items (the hot dog, the burger, the pizza) share: one follows the
+// finger once the finger has gone far enough from where it came down, lands on a customer who
+// wants it, and glides home when it is let go where nothing takes it.
+#include "core/LevelManager.h"
+#include "kitchen/DropUnderFinger.h"
+#include "platform/math.h"
+#include "platform/task.h"
+
+namespace sk {
+
+class Component;
+class Customer;
+class GameObject;
+
+// A serving item glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
+inline constexpr float kServingReturnStepPerFrame = 15 * 0.02f;
+
+// Moves `item` under the finger once the finger is far enough from `touchPos`.
+void follow_finger(Component& item, Vec3 touchPos);
+
+// An item of `kind` over `customer`: it lands when the customer wants that kind, or (as a wrong
+// order) when the customer has an order of several kinds and nothing better was found yet.
+void offer_to_customer(const Customer& customer, LevelManager::Orders kind, bool& reached, bool& wrongOrder);
+
+// Let go where nothing takes it: a drop that carried it away from home is refused.
+void report_refused_drop(GameObject& item, Vec3 home);
+
+// A carried item let go: each place under the finger, nearest first, is offered to the item's own
+// overlap test (with what an earlier test found forgotten, and whatever `forgetMore` forgets)
+// until one takes it; `reached` says whether one did. A touch that never carried it lands nowhere.
+template <class Item, class ForgetMore>
+void land_under_finger(Item& item, bool& reached, ForgetMore&& forgetMore) {
+    reached = item.wrongOrderGiven = false;
+    if (!carried_by_finger(item, item.myTouchPos)) return;
+    drop_under_finger(item, [&](BoxCollider& c) {
+        reached = item.wrongOrderGiven = false;
+        item.otherObject.reset();
+        item.customer.reset();
+        forgetMore(item);
+        item.on_overlap(c);
+        return reached;
+    });
+}
+
+template <class Item>
+void land_under_finger(Item& item, bool& reached) {
+    land_under_finger(item, reached, [](Item&) {});
+}
+
+// A carried item let go: it lands where it was dropped (`ClickedDestination`), or goes home and
+// says a drop that carried it away was refused.
+template <class Item>
+void let_go(Item& item, bool& reached) {
+    land_under_finger(item, reached);
+    if (reached) {
+        item.ClickedDestination();
+    } else {
+        report_refused_drop(item.game_object(), item.myOriginalPos);
+        item.MoveToPosition();
+    }
+}
+
+// Glides `item` towards `home` until it is within a tenth of a unit (the caller then puts it there).
+Task glide_towards_home(GameObject& item, Vec3 home);
+
+}  // namespace sk

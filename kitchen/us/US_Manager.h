@@ -1,0 +1,101 @@
+#pragma once
+// The US hot-dog stand: sets the kitchen up from the stored equipment levels and decorations,
+// refills buns, sausages and cokes when their stock boxes are touched, keeps the counts of filled
+// places, clears selections, and hands pending items to their destinations on the tap path.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Stand.h"
+#include "platform/ref.h"
+
+namespace sk {
+
+class Availability;
+class Coins;
+class Customer;
+class HotDog;
+class MakeTikki;
+class ObjectMotion;
+class SpriteRenderer;
+
+class US_Manager final : public Stand {
+public:
+    std::int32_t cokePrice = 0, lessBakedHotdog = 0, perfectHotDog = 0;
+    std::vector<std::string> hotDogTikkiVariations;         // sausage: raw, cooking, perfect, burnt
+    std::vector<std::string> hotDogOrderVariations;         // board pictures of HOTDOG, HOTDOG_YELLOW, HOTDOG_RED
+    std::vector<std::string> hotDogVariations;              // bun: empty, with sausage, with perfect sausage
+    std::vector<std::string> hotDogSauces;                  // red, yellow
+    std::vector<Ref<SpriteRenderer>> hotDogSaucesOnPlates;  // the sauce shown on each bun slot
+    std::vector<Ref<SpriteRenderer>> hotdogPlates;          // each carries an Availability (free: no bun)
+    std::vector<Ref<SpriteRenderer>> hotdogOnPlates;        // the buns, each a HotDog
+    std::vector<Ref<GameObject>> hotdogPlateLocks;          // element k covers plate k + 2
+    std::vector<Ref<GameObject>> grills;                    // one grill of two places per equipment level
+    std::vector<Ref<GameObject>> grillLocks;                // element k covers grill k + 1
+    std::vector<Ref<SpriteRenderer>> grillTikkis;           // the sausages, each a MakeTikki
+    std::vector<Ref<Availability>> grillPlaces;
+    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
+    std::vector<Ref<Availability>> cokePlaces;
+    std::int32_t grillsFilledCount = 0, totalGrillsAvailable = 0;
+    std::int32_t platesFilledCount = 0, totalPlatesAvailable = 0;
+    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
+    bool clickedHotDog = false, clickedTikki = false, clickedRedSauce = false, clickedYellowSauce = false,
+         clickedCoke = false;
+    Ref<MakeTikki> clickedTikkiDestinationFunction;
+    Ref<ObjectMotion> clickedItemDestinationFunction;
+    Ref<HotDog> clickedHotDogDestinationFunction;
+    Ref<GameObject> dustbin;
+    Ref<ObjectMotion> redSauce, yellowSauce, cupCake;
+    Ref<SpriteRenderer> cokeAdd, yellowSauceAdd, redSauceAdd;  // coke crate and sauce stocks
+    Ref<HotDog> firstHotDog;
+    Ref<MakeTikki> firstTikki;
+    Ref<Coins> firstCoins;
+    bool clickfirstBun = false, clickFirstTikki = false;  // the next box touch is a guided step
+    Ref<SpriteRenderer> tableTop, tableCover;
+    Ref<GameObject> starting_text;
+
+    static inline Ref<US_Manager> _instance;
+    static inline bool tutorialEnd = false;
+
+    void awake() override;
+    void start() override;
+    void on_enable() override;
+
+    bool tutorial_end() const override { return tutorialEnd; }
+    void set_tutorial_end(bool over) override { tutorialEnd = over; }
+    void BeginGuidedStart(int level) override;
+    void ServeByTap(Customer& customer) override;
+    std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
+
+    // Run by the stock boxes and the dustbin.
+    void AddHotDogBuns();
+    void AddMoreTikki();
+    void AddCokeBottles();
+    void OnClickDustbn();
+
+    void AllClickedBoolsReset() override;
+    GameObject* cupcake_object() const override;
+    void DeactivateTikkiSelection();
+    void DeactivateAllBottlesSelection();
+    void DeactivateBunSelection();
+
+    void TikkiReached();
+    void HotDogReached();
+    void ObjectReached();
+
+    // Re-reads the equipment levels (the in-level upgrade panel closed); filled counts stay.
+    void RefreshUpgrade() override;
+
+    static void reset_shared() {
+        _instance.reset();
+        tutorialEnd = false;
+    }
+
+private:
+    void SetUpPlates();
+    void SetUpGrills();
+    void SetUpCokes();
+    void SetUpDecorations();
+};
+
+}  // namespace sk

@@ -1,0 +1,122 @@
+// A stand made of the skeleton alone (tests/skeleton_stand/kiosk.h: one item, one recipe, a
+// layout table) plays a whole day on the real engine and store, through the pointer, with the
+// bot's common board-serving play and one table for the kiosk.
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+#include "app/shared_state.h"
+#include "bot/balance_day.h"
+#include "bot/board_serving.h"
+#include "bot/player.h"
+#include "core/BalanceData.h"
+#include "core/CustomerHandler.h"
+#include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "platform/engine.h"
+#include "tests/skeleton_stand/kiosk.h"
+
+namespace sk::test {
+namespace {
+
+class KioskDay : public ::testing::Test {
+protected:
+    // A point of the street with nothing to touch (left of the stand, under the HUD strip).
+    static constexpr Vec3 kEmptyStreet{-8.4f, 3.5f, 0};
+
+    KioskDay() { spdlog::set_level(spdlog::level::err); }
+    void SetUp() override { reset_shared_state(); }
+    void TearDown() override {
+        engine.reset();
+        reset_shared_state();
+    }
+
+    // Opens `level` in the kiosk on a fresh game.
+    void open(int level) {
+        engine = make_headless_game(balance, 1);
+        register_kiosk_scene(*engine, balance);
+        DaySetup setup;
+        setup.level = level;
+        prepare_store(*engine, setup);
+        LevelManager::levelNo = level;
+        engine->load_scene(kKioskSceneName);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->step(1.0f / 120);
+    }
+    void pointer(PlatformEvent::Kind kind, Vec3 world) {
+        const Vec2 at = engine->camera().world_to_screen(world);
+        engine->push_event({kind, at.x, at.y});
+    }
+
+    // Plays `level` in the kiosk until the bot has seen the day's end (or `limit` seconds).
+    void play(int level, double limit = 200) {
+        open(level);
+        BotOptions options;
+        options.strategies = [](std::string_view scene, Engine& game) -> std::unique_ptr<Strategy> {
+            if (scene != kKioskSceneName) return nullptr;
+            return std::make_unique<BoardServingStrategy>(
+                BoardServing{"kiosk", {{"Stand/Snack", kiosk_layout::pic::kBoardSnack}}}, BotView(game));
+        };
+        bot = std::make_unique<BotPlayer>(options);
+        for (int frame = 0; frame < static_cast<int>(limit * 120) && bot->days_seen() == 0; ++frame) {
+            if (!bot->before_frame(*engine)) break;
+            engine->step(1.0f / 120);
+        }
+    }
+    int served() const {
+        const GameObject* snack = engine->find("Stand/Snack");
+        const Snack* s = snack ? snack->get<Snack>() : nullptr;
+        return s ? s->served : 0;
+    }
+
+    const BalanceData balance = load_balance(default_balance_path());
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<BotPlayer> bot;
+};
+
+TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
+    play(2);
+    ASSERT_EQ(engine->scene_name(), kKioskSceneName);
+    EXPECT_EQ(bot->days_seen(), 1) << "the end-of-day panel never showed";
+    EXPECT_TRUE(KioskStand::tutorialEnd) << "the guide's bubble never let the day start";
+    ASSERT_TRUE(CustomerHandler::_instance);
+    EXPECT_LT(CustomerHandler::_instance->gameTimer, 1) << "the day ended before its clock ran out";
+    // Every serving went through a drag of the one item; the customers paid for them.
+    EXPECT_GE(served(), 8);
+    EXPECT_GT(bot->actions(), static_cast<std::uint64_t>(served()));
+    ASSERT_TRUE(UIManager::_instance);
+    EXPECT_GE(UIManager::_instance->totalCoins, kSnackPrice / 2 * served());
+}
+
+TEST_F(KioskDay, ASnackLetGoWhereNobodyTakesItGlidesHomeAndServesNobody) {
+    open(2);
+    frames(2);
+    // The guide's bubble waits for a press; then the day runs.
+    for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
+        pointer(PlatformEvent::Kind::PointerDown, kEmptyStreet);
+        frames(2);
+        pointer(PlatformEvent::Kind::PointerUp, kEmptyStreet);
+        frames(30);
+    }
+    ASSERT_TRUE(KioskStand::tutorialEnd);
+    GameObject* snack = engine->find("Stand/Snack");
+    ASSERT_NE(snack, nullptr);
+    const Vec3 home = snack->position();
+
+    pointer(PlatformEvent::Kind::PointerDown, home);
+    frames(2);
+    for (int i = 1; i <= 20; ++i) {
+        pointer(PlatformEvent::Kind::PointerMove, home + (kEmptyStreet - home) * (static_cast<float>(i) / 20));
+        frames(1);
+    }
+    EXPECT_GT((snack->position() - home).length(), 1.0f) << "the snack did not follow the finger";
+    pointer(PlatformEvent::Kind::PointerUp, kEmptyStreet);
+    frames(120);
+    EXPECT_LT((snack->position() - home).length(), 0.01f) << "the snack did not glide home";
+    EXPECT_EQ(served(), 0);
+}
+
+}  // namespace
+}  // namespace sk::test
