@@ -4,7 +4,11 @@
 // wants it, and glides home when it is let go where nothing takes it.
 #include "core/LevelManager.h"
 #include "kitchen/DropUnderFinger.h"
+#include "kitchen/ItemFeel.h"
+#include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/ref.h"
 #include "platform/task.h"
 
 namespace sk {
@@ -58,6 +62,46 @@ void let_go(Item& item, bool& reached) {
     } else {
         report_refused_drop(item.game_object(), item.myOriginalPos);
         item.MoveToPosition();
+    }
+}
+
+// A touch on a bun with nothing in it yet: it stays put, `error` shows why, and the stand forgets
+// it as the place a pending item was going to.
+template <class Item, class Stand>
+void refuse_pickup(Item& item, Stand& stand, const Ref<GameObject>& error) {
+    stand.clickedHotDogDestinationFunction.reset();
+    item.canMove = false;
+    if (error) error->set_active(true);
+    report_feel(item.game_object(), ItemEvent::Refused);
+}
+
+// A touch that takes hold of the item: the stand's other choices are dropped, `held` says this kind
+// is in hand, and the item's touch area shrinks so that what lies under it can be reached.
+template <class Item, class Stand>
+void pick_up(Item& item, Stand& stand, bool& held) {
+    if (item.tutorialOn && stand.firstCustomer) stand.firstCustomer->tutorialOn = true;
+    stand.AllClickedBoolsReset();
+    held = true;
+    if (BoxCollider* box = item.game_object().template get<BoxCollider>())
+        box->size = {item.colliderSize.x / 2, item.colliderSize.y / 2};
+    item.iAmSelected = true;
+    report_feel(item.game_object(), ItemEvent::Picked);
+}
+
+// A held item follows the finger.
+template <class Item>
+void drag_if_held(Item& item) {
+    if (!item.canMove) return;
+    follow_finger(item, item.myTouchPos);
+}
+
+// The finger lifts: `error` hides, and a held item lands or goes home.
+template <class Item>
+void release(Item& item, const Ref<GameObject>& error) {
+    if (error) error->set_active(false);
+    if (item.canMove) {
+        let_go(item, item.reachedCustomer);
+        item.canMove = false;
     }
 }
 

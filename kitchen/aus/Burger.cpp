@@ -120,32 +120,16 @@ void Burger::on_touch_down() {
         aus->AllClickedBoolsReset();
         canMove = false;
     } else if (!tikki) {
-        // A bun without a patty cannot be picked up.
-        aus->clickedHotDogDestinationFunction.reset();
-        canMove = false;
-        set_active(error, true);
-        report_feel(game_object(), ItemEvent::Refused);
+        refuse_pickup(*this, *aus, error);  // a bun without a patty cannot be picked up
     } else {
-        if (tutorialOn && aus->firstCustomer) aus->firstCustomer->tutorialOn = true;
-        aus->AllClickedBoolsReset();
-        aus->clickedBurger = true;
-        if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x / 2, colliderSize.y / 2};
-        iAmSelected = true;
-        report_feel(game_object(), ItemEvent::Picked);
+        pick_up(*this, *aus, aus->clickedBurger);
     }
 }
 
-void Burger::on_touch_drag() {
-    if (!canMove) return;
-    follow_finger(*this, myTouchPos);
-}
+void Burger::on_touch_drag() { drag_if_held(*this); }
 
 void Burger::on_touch_up() {
-    set_active(error, false);
-    if (canMove) {
-        let_go(*this, reachedCustomer);
-        canMove = false;
-    }
+    release(*this, error);
     if (!orderBurger)
         if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
 }

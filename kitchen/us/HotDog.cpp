@@ -109,32 +109,16 @@ void HotDog::on_touch_down() {
         us->ObjectReached();
         us->AllClickedBoolsReset();
     } else if (!tikki) {
-        // A bun without a sausage cannot be picked up.
-        us->clickedHotDogDestinationFunction.reset();
-        canMove = false;
-        set_active(errorObject, true);
-        report_feel(game_object(), ItemEvent::Refused);
+        refuse_pickup(*this, *us, errorObject);  // a bun without a sausage cannot be picked up
     } else {
-        if (tutorialOn && us->firstCustomer) us->firstCustomer->tutorialOn = true;
-        us->AllClickedBoolsReset();
-        us->clickedHotDog = true;
-        if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x / 2, colliderSize.y / 2};
-        iAmSelected = true;
-        report_feel(game_object(), ItemEvent::Picked);
+        pick_up(*this, *us, us->clickedHotDog);
     }
 }
 
-void HotDog::on_touch_drag() {
-    if (!canMove) return;
-    follow_finger(*this, myTouchPos);
-}
+void HotDog::on_touch_drag() { drag_if_held(*this); }
 
 void HotDog::on_touch_up() {
-    set_active(errorObject, false);
-    if (canMove) {
-        let_go(*this, reachedCustomer);
-        canMove = false;
-    }
+    release(*this, errorObject);
     if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
 }
 
