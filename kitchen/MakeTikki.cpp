@@ -10,6 +10,7 @@
 #include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "kitchen/aus/Burger.h"
 #include "kitchen/us/HotDog.h"
@@ -71,11 +72,8 @@ void left_the_grill(bool isUS) {
     if (stand.clickedTikki) *stand.clickedTikki = false;
 }
 
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 // One stand per scene: the US and the burger stand never both end their tutorials, so under a
 // popup only the guided item may be touched.
@@ -218,7 +216,7 @@ void MakeTikki::on_overlap(BoxCollider& other) {
     const std::string& name = other.game_object().name;
     if (!isBurnt) {
         if (otherObject) return;
-        if (!contains(name, "hotdog") && !contains(name, "burger")) return;
+        if (!name_has(name, "hotdog") && !name_has(name, "burger")) return;
         availableHotDog = other.game_object().get<Availability>();
         if (availableHotDog && availableHotDog->available) {
             otherObject = &other.game_object();
@@ -226,7 +224,7 @@ void MakeTikki::on_overlap(BoxCollider& other) {
         } else {
             availableHotDog.reset();
         }
-    } else if (contains(name, "dustbin") && any_grill_stand_tutorial_over()) {
+    } else if (name_has(name, "dustbin") && any_grill_stand_tutorial_over()) {
         reachedPlate = true;
         PreviewDustbinCharge(kBurntPenalty);
     }
@@ -235,14 +233,14 @@ void MakeTikki::on_overlap(BoxCollider& other) {
 void MakeTikki::on_overlap_end(BoxCollider& other) {
     const std::string& name = other.game_object().name;
     if (!isBurnt) {
-        if (!contains(name, "hotdog") && !contains(name, "burger")) return;
+        if (!name_has(name, "hotdog") && !name_has(name, "burger")) return;
         if (otherObject) {
             const Availability* bun = other.game_object().get<Availability>();
             if (otherObject.get() != &other.game_object() || !bun || !bun->available) return;
             otherObject.reset();
         }
         reachedPlate = false;
-    } else if (contains(name, "dustbin")) {
+    } else if (name_has(name, "dustbin")) {
         reachedPlate = false;
         EndDustbinPreview();
     }

@@ -12,6 +12,7 @@
 #include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "kitchen/aus/Burger.h"
 #include "kitchen/china/ChineseUtensils.h"
@@ -37,11 +38,8 @@ constexpr float kSauceTiltDegrees = 60;  // a dragged sauce bottle pours
 // A handed-over item glides to the customer's hands, a little above the middle of the body.
 constexpr Vec3 kHandsUp{0, 0.5f, 0};
 
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 }  // namespace
 
@@ -170,30 +168,30 @@ void ObjectMotion::on_touch_up() {
 void ObjectMotion::on_overlap(BoxCollider& other) {
     GameObject& o = other.game_object();
     if (isRedSauce || isYellowSauce) {
-        if (!contains(o.name, "hotdog")) return;
+        if (!name_has(o.name, "hotdog")) return;
         otherObject = &o;
         availableHotDog = o.get<HotDog>();
         if (availableHotDog && !availableHotDog->redSauce && !availableHotDog->yellowSauce) reachedDestination = true;
     } else if (isCupCake) {
-        if (!contains(o.name, "customer")) return;
+        if (!name_has(o.name, "customer")) return;
         customer = o.get<Customer>();
         if (customer) reachedDestination = true;
     } else if (isPizzaItem()) {
-        if (!contains(o.name, "pizza")) return;
+        if (!name_has(o.name, "pizza")) return;
         Pizza* pizza = o.get<Pizza>();
         if (!pizza) return;
         otherObject = &o;
         availablePizza = pizza;
         if (PizzaTakesMe()) reachedDestination = true;
     } else if (isCoke || isFries) {
-        if (!contains(o.name, "customer")) return;
+        if (!name_has(o.name, "customer")) return;
         otherObject = &o;
         customer = o.get<Customer>();
         if (customer && customer->holds(myType)) reachedDestination = true;
     } else if (is_noodle_stand_kind()) {
         NoodleStandOverlap(other);
     } else if (isTomato || isOnion || isCabbage) {
-        if (!contains(o.name, "burger")) return;
+        if (!name_has(o.name, "burger")) return;
         Burger* burger = o.get<Burger>();
         if (!burger || burger->orderBurger) return;
         otherObject = &o;
@@ -228,11 +226,11 @@ void ObjectMotion::on_overlap_end(BoxCollider& other) {
         if (isTomato || isOnion || isCabbage) tag = "burger";
     }
     if (!tag.empty()) {
-        if (contains(name, tag) && (!otherObject || otherObject.get() == &other.game_object())) {
+        if (name_has(name, tag) && (!otherObject || otherObject.get() == &other.game_object())) {
             otherObject.reset();
             reachedDestination = false;
         }
-    } else if (clearsOnCustomer && contains(name, "customer")) {
+    } else if (clearsOnCustomer && name_has(name, "customer")) {
         reachedDestination = false;
     }
 }

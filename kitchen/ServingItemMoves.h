@@ -17,6 +17,12 @@ class Component;
 class Customer;
 class GameObject;
 
+// A served item gives the customer back this much patience, more when it was made perfectly.
+inline constexpr float kServedPerfectPatienceBack = 30;
+inline constexpr float kServedPatienceBack = 20;
+// A handed-over item glides to the customer's hands, a little above the middle of the body.
+inline constexpr Vec3 kCustomerHands{0, 0.5f, 0};
+
 // A serving item glides home by a fixed step each frame: 15 units a second over a 0.02 s step.
 inline constexpr float kServingReturnStepPerFrame = 15 * 0.02f;
 

@@ -27,6 +27,9 @@ inline void set_active(const Ref<GameObject>& o, bool on) {
     if (o) o->set_active(on);
 }
 
+// The scenes name their objects by what they are ("customer 2", "dustbin"), so a name tells a kind.
+inline bool name_has(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
+
 // Entry `i` of a stand's list, or none when the list is shorter (or `i` below 0).
 template <class T, std::integral Index>
 T* at(const std::vector<Ref<T>>& list, Index i) {

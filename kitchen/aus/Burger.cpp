@@ -14,6 +14,7 @@
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/ServingItemMoves.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/aus/Australia_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -28,15 +29,9 @@ namespace {
 using Orders = LevelManager::Orders;
 
 constexpr std::int32_t kToppingPrice = 10;
-constexpr float kPerfectPatienceBack = 30;
-constexpr float kPatienceBack = 20;
-constexpr Vec3 kHandsUp{0, 0.5f, 0};
 
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 bool holds_a_burger(const Customer& c) {
     if (!c.orderPlaced) return false;
@@ -137,13 +132,13 @@ void Burger::on_touch_up() {
 void Burger::on_overlap(BoxCollider& other) {
     if (orderBurger) return;
     GameObject& o = other.game_object();
-    if (contains(o.name, "customer")) {
+    if (name_has(o.name, "customer")) {
         Customer* c = o.get<Customer>();
         if (!c) return;
         otherObject = &o;
         customer = c;
         offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
-    } else if (contains(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
+    } else if (name_has(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
         wrongOrderGiven = false;
         otherObject = &o;
         reachedCustomer = true;
@@ -153,8 +148,8 @@ void Burger::on_overlap(BoxCollider& other) {
 
 void Burger::on_overlap_end(BoxCollider& other) {
     const std::string& name = other.game_object().name;
-    if (contains(name, "customer") || contains(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
-    if (contains(name, "dustbin")) EndDustbinPreview();
+    if (name_has(name, "customer") || name_has(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
+    if (name_has(name, "dustbin")) EndDustbinPreview();
 }
 
 void Burger::MoveToPosition() {
@@ -168,7 +163,7 @@ Task Burger::ReturnHome() {
 }
 
 void Burger::ClickedDestination() {
-    const bool toDustbin = otherObject && contains(otherObject->name, "dustbin");
+    const bool toDustbin = otherObject && name_has(otherObject->name, "dustbin");
     // Nobody takes a bun without a patty, and a customer who has left or wants no burger takes
     // nothing: the burger goes home as it is.
     if (!tikki || (!toDustbin && (!customer || !holds_a_burger(*customer)))) {
@@ -177,7 +172,7 @@ void Burger::ClickedDestination() {
         return;
     }
     Australia_Manager* aus = Australia_Manager::_instance.get();
-    glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kHandsUp);
+    glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kCustomerHands);
     if (aus) {
         if (aus->platesFilledCount > 0) --aus->platesFilledCount;
         aus->clickedBurger = false;
@@ -218,7 +213,7 @@ void Burger::ServeCustomer() {
     Serving item;
     item.kind = myType;
     item.takesFamilyEntry = true;
-    item.patienceBack = perfect ? kPerfectPatienceBack : kPatienceBack;
+    item.patienceBack = perfect ? kServedPerfectPatienceBack : kServedPatienceBack;
     item.price = aus ? (perfect ? aus->perfectBurger : aus->lessBakedBurger) : 0;
     item.extras = kToppingPrice * toppings();
     item.itemPerfect = perfect;

@@ -10,6 +10,7 @@
 #include "kitchen/Finger.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/china/China_Manager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -29,11 +30,8 @@ constexpr int kLiftedOrders = 8;    // a carried utensil is drawn over the plate
 enum PanPicture : std::size_t { kRawNoodles = 0, kVegetables = 2, kDone = 3, kBurnt = 4 };
 enum LadlePicture : std::size_t { kLadleEmpty = 0, kLadleFull = 1, kLadleBurnt = 2 };
 
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 template <class R>
 void show(const R& r, bool on) {
@@ -231,21 +229,21 @@ void ChineseUtensils::on_overlap(BoxCollider& other) {
     // Only a carried utensil looks for a destination; one at home touches its neighbours.
     if (!canMove || !filled()) return;
     GameObject& o = other.game_object();
-    if (isSoupContainer && contains(o.name, "soupBowl")) {
+    if (isSoupContainer && name_has(o.name, "soupBowl")) {
         otherObject = &o;
         const ObjectMotion* bowl = o.get<ObjectMotion>();
         if (bowl && bowl->mySoup && !bowl->mySoup->active_self()) {
             LevelSoundManager::play(&LevelSoundManager::bttn_click);
             reachedDestination = true;
         }
-    } else if (isPan && !isBurnt && contains(o.name, "plate")) {
+    } else if (isPan && !isBurnt && name_has(o.name, "plate")) {
         otherObject = &o;
         const ObjectMotion* plate = o.get<ObjectMotion>();
         if (plate && plate->myNoodles && !plate->myNoodles->active_self()) {
             LevelSoundManager::play(&LevelSoundManager::bttn_click);
             reachedDestination = true;
         }
-    } else if (contains(o.name, "dustbin") && China_Manager::tutorialEnd) {
+    } else if (name_has(o.name, "dustbin") && China_Manager::tutorialEnd) {
         otherObject = &o;
         reachedDestination = true;
         PreviewDustbinCharge(DustbinPrice());
@@ -254,13 +252,13 @@ void ChineseUtensils::on_overlap(BoxCollider& other) {
 
 void ChineseUtensils::on_overlap_end(BoxCollider& other) {
     GameObject& o = other.game_object();
-    const bool myTarget = (isSoupContainer && contains(o.name, "soupBowl")) || (isPan && !isBurnt && contains(o.name, "plate"));
+    const bool myTarget = (isSoupContainer && name_has(o.name, "soupBowl")) || (isPan && !isBurnt && name_has(o.name, "plate"));
     if (myTarget) {
         if (!otherObject || otherObject.get() == &o) {
             otherObject.reset();
             reachedDestination = false;
         }
-    } else if (contains(o.name, "dustbin") && China_Manager::tutorialEnd) {
+    } else if (name_has(o.name, "dustbin") && China_Manager::tutorialEnd) {
         otherObject.reset();
         reachedDestination = false;
         EndDustbinPreview();
@@ -317,7 +315,7 @@ void ChineseUtensils::Empty() {
 }
 
 void ChineseUtensils::ClickedDestination() {
-    if (otherObject && contains(otherObject->name, "dustbin"))
+    if (otherObject && name_has(otherObject->name, "dustbin"))
         ThrowAway();
     else if (isSoupContainer)
         FillBowl();

@@ -12,6 +12,7 @@
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/china/China_Manager.h"
 #include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
@@ -30,11 +31,8 @@ constexpr std::int32_t kFirstNoodlesMilestoneCoins = 100;
 constexpr Vec3 kHandsUp{0, 0.5f, 0};  // the customer's hands, above the middle of the body
 enum PanPicture : std::size_t { kRawNoodles = 0, kVegetables = 2 };
 
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 void restart(const Ref<Tween>& tween) {
     if (!tween) return;
@@ -132,14 +130,14 @@ void ObjectMotion::NoodleStandOverlap(BoxCollider& other) {
     GameObject& o = other.game_object();
     if (isNoodlesToCook || isNoodlesVeg || isSoupVeg) {
         otherObject = &o;
-        if (!contains(o.name, isSoupVeg ? "pot" : "pan")) return;
+        if (!name_has(o.name, isSoupVeg ? "pot" : "pan")) return;
         utensil = o.get<ChineseUtensils>();
         if (takes(utensil.get(), isNoodlesToCook, !isNoodlesToCook)) reachedDestination = true;
         return;
     }
     // A filled plate or bowl looks for a customer who ordered it.
     if (myType == Orders::NONE) return;
-    if (contains(o.name, "customer")) {
+    if (name_has(o.name, "customer")) {
         otherObject = &o;
         customer = o.get<Customer>();
         if (customer && customer->holds(myType)) {

@@ -14,6 +14,7 @@
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/ServingItemMoves.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/italy/Italy_Manager.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -26,16 +27,8 @@ namespace sk {
 
 namespace {
 
-constexpr float kPerfectPatienceBack = 30;
-constexpr float kPatienceBack = 20;
-// A handed-over pizza glides to the customer's hands, a little above the middle of the body.
-constexpr Vec3 kHandsUp{0, 0.5f, 0};
-
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 const std::string* baked_picture(std::size_t k) {
     const Italy_Manager* italy = Italy_Manager::_instance.get();
@@ -202,17 +195,17 @@ void Pizza::on_touch_up() {
 void Pizza::on_overlap(BoxCollider& other) {
     if (!canMove) return;  // only a dragged pizza looks for a destination
     GameObject& o = other.game_object();
-    if (isInOven && contains(o.name, "customer")) {
+    if (isInOven && name_has(o.name, "customer")) {
         Customer* c = o.get<Customer>();
         if (!c || isBurnt) return;
         otherObject = &o;
         customer = c;
         offer_to_customer(*c, myType, reachedDestination, wrongOrderGiven);
-    } else if (!isInOven && contains(o.name, "ovenPlace")) {
+    } else if (!isInOven && name_has(o.name, "ovenPlace")) {
         otherObject = &o;
         pizzaDestinationAvailable = o.get<Availability>();
         reachedDestination = pizzaDestinationAvailable && pizzaDestinationAvailable->available;
-    } else if (contains(o.name, "dustbin") && Italy_Manager::tutorialEnd) {
+    } else if (name_has(o.name, "dustbin") && Italy_Manager::tutorialEnd) {
         otherObject = &o;
         reachedDestination = true;
         PreviewDustbinCharge(DustbinPrice());
@@ -221,10 +214,10 @@ void Pizza::on_overlap(BoxCollider& other) {
 
 void Pizza::on_overlap_end(BoxCollider& other) {
     GameObject& o = other.game_object();
-    if (contains(o.name, "dustbin")) EndDustbinPreview();
-    if (contains(o.name, "customer") || contains(o.name, "dustbin")) {
+    if (name_has(o.name, "dustbin")) EndDustbinPreview();
+    if (name_has(o.name, "customer") || name_has(o.name, "dustbin")) {
         otherObject.reset();
-    } else if (contains(o.name, "ovenPlace")) {
+    } else if (name_has(o.name, "ovenPlace")) {
         if (otherObject && otherObject.get() != &o) return;
         otherObject.reset();
     } else {
@@ -247,8 +240,8 @@ Task Pizza::ReturnHome() {
 void Pizza::ClickedDestination() {
     Italy_Manager* italy = Italy_Manager::_instance.get();
     const std::string destination = otherObject ? otherObject->name : std::string{};
-    const bool toCustomer = contains(destination, "customer");
-    const bool toOven = contains(destination, "ovenPlace");
+    const bool toCustomer = name_has(destination, "customer");
+    const bool toOven = name_has(destination, "ovenPlace");
     // Refused: a burnt pizza, a customer who has left or wants no pizza, an oven that is taken.
     // The pizza goes home as it is, still on its plate or in its oven.
     bool refused = false;
@@ -283,7 +276,7 @@ void Pizza::ClickedDestination() {
 
 void Pizza::ServeCustomer() {
     Italy_Manager* italy = Italy_Manager::_instance.get();
-    glide_item(game_object(), customer->game_object().position() + kHandsUp);
+    glide_item(game_object(), customer->game_object().position() + kCustomerHands);
     CountAchievement(engine(), Statistic::Pizzas);
     LevelSoundManager::play(&LevelSoundManager::customerEat, customer->game_object());
     if (tutorialPick) {
@@ -293,7 +286,7 @@ void Pizza::ServeCustomer() {
     Serving item;
     item.kind = myType;
     item.takesFamilyEntry = true;
-    item.patienceBack = perfect ? kPerfectPatienceBack : kPatienceBack;
+    item.patienceBack = perfect ? kServedPerfectPatienceBack : kServedPatienceBack;
     item.price = italy ? (perfect ? italy->perfectPizza : italy->lessBakedPizza) : 0;
     item.itemPerfect = perfect;
     item.clearsEatableKind = true;

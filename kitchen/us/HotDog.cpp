@@ -16,6 +16,7 @@
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/ServingItemMoves.h"
+#include "kitchen/StandKit.h"
 #include "kitchen/us/US_Manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -27,16 +28,9 @@ namespace sk {
 namespace {
 
 constexpr std::int32_t kSaucePrice = 10;
-constexpr float kPerfectPatienceBack = 30;
-constexpr float kPatienceBack = 20;
-// A handed-over hot dog glides to the customer's hands, a little above the middle of the body.
-constexpr Vec3 kHandsUp{0, 0.5f, 0};
 
-bool contains(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
-
-void set_active(const Ref<GameObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
+using stand_kit::name_has;
+using stand_kit::set_active;
 
 // The bun and burger stands: touches on buns go on under a popup once a tutorial is over.
 bool bun_stand_tutorial_over() { return US_Manager::tutorialEnd; }
@@ -51,7 +45,7 @@ Coins* coin_pile_at(const Customer& c) {
 bool holds_a_hot_dog(const Customer& c) {
     if (!c.orderPlaced) return false;
     for (const auto o : c.myOrder)
-        if (contains(std::string(LevelManager::name_of(o)), "HOTDOG")) return true;
+        if (name_has(std::string(LevelManager::name_of(o)), "HOTDOG")) return true;
     return false;
 }
 
@@ -124,7 +118,7 @@ void HotDog::on_touch_up() {
 
 void HotDog::on_overlap(BoxCollider& other) {
     GameObject& o = other.game_object();
-    if (contains(o.name, "customer")) {
+    if (name_has(o.name, "customer")) {
         Customer* c = o.get<Customer>();
         if (!c) return;
         otherObject = &o;
@@ -133,7 +127,7 @@ void HotDog::on_overlap(BoxCollider& other) {
             if (Coins* pile = coin_pile_at(*c)) us->firstCoins = pile;
         passPanel = true;
         offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
-    } else if (contains(o.name, "dustbin") && bun_stand_tutorial_over()) {
+    } else if (name_has(o.name, "dustbin") && bun_stand_tutorial_over()) {
         otherObject = &o;
         reachedCustomer = true;
         PreviewDustbinCharge(DustbinPrice());
@@ -142,8 +136,8 @@ void HotDog::on_overlap(BoxCollider& other) {
 
 void HotDog::on_overlap_end(BoxCollider& other) {
     const std::string& name = other.game_object().name;
-    if (contains(name, "customer") || contains(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
-    if (contains(name, "dustbin")) EndDustbinPreview();
+    if (name_has(name, "customer") || name_has(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
+    if (name_has(name, "dustbin")) EndDustbinPreview();
 }
 
 void HotDog::MoveToPosition() {
@@ -157,14 +151,14 @@ Task HotDog::ReturnHome() {
 }
 
 void HotDog::ClickedDestination() {
-    const bool toDustbin = otherObject && contains(otherObject->name, "dustbin");
+    const bool toDustbin = otherObject && name_has(otherObject->name, "dustbin");
     // A customer who has left, or who wants no hot dog, takes nothing: the bun goes home as it is.
     if (!toDustbin && (!customer || !holds_a_hot_dog(*customer))) {
         report_feel(game_object(), ItemEvent::Refused);
         MoveToPosition();
         return;
     }
-    glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kHandsUp);
+    glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kCustomerHands);
     if (US_Manager* us = US_Manager::_instance.get(); us && us->platesFilledCount > 0) --us->platesFilledCount;
     if (myPlate) myPlate->available = true;
     if (toDustbin)
@@ -214,7 +208,7 @@ void HotDog::ServeCustomer() {
     Serving item;
     item.kind = myType;
     item.takesFamilyEntry = true;
-    item.patienceBack = perfect ? kPerfectPatienceBack : kPatienceBack;
+    item.patienceBack = perfect ? kServedPerfectPatienceBack : kServedPatienceBack;
     item.price = us ? (perfect ? us->perfectHotDog : us->lessBakedHotdog) : 0;
     item.extras = (redSauce || yellowSauce) ? kSaucePrice : 0;
     item.itemPerfect = perfect;
