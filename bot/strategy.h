@@ -20,6 +20,18 @@ struct BotMoment {
     double lands_in = 0.2;          // seconds until a tap decided now touches the screen
 };
 
+// A strategy with nothing to do this frame: while a tutorial bubble speaks it is read for
+// `reading` seconds, after which this says to tap and go on. `idle_since` is when the strategy
+// last acted or the last bubble went (below 0 before the first look).
+inline bool done_reading_bubble(bool bubble_shown, double& idle_since, double now, double reading) {
+    if (!bubble_shown) {
+        idle_since = now;
+        return false;
+    }
+    if (idle_since < 0) idle_since = now;
+    return now - idle_since >= reading;
+}
+
 class Strategy {
 public:
     virtual ~Strategy() = default;

@@ -225,16 +225,10 @@ std::optional<PointerAction> AusStrategy::next_action(const BotView& view, const
         if (auto a = refill(2, "a coke")) return a;
 
     // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (B::shown(get(bubble_world_)) || B::shown(get(bubble_canvas_))) {
-        if (idle_since_ < 0) idle_since_ = moment.now;
-        if (moment.now - idle_since_ >= kReadBubbleSeconds) {
-            idle_since_ = moment.now;
-            return PointerAction::tap(view.screen_point(kEmptyStreet), "tap to go on");
-        }
-    } else {
-        idle_since_ = moment.now;
-    }
-    return std::nullopt;
+    const bool bubbleShown = B::shown(get(bubble_world_)) || B::shown(get(bubble_canvas_));
+    if (!done_reading_bubble(bubbleShown, idle_since_, moment.now, kReadBubbleSeconds)) return std::nullopt;
+    idle_since_ = moment.now;
+    return PointerAction::tap(view.screen_point(kEmptyStreet), "tap to go on");
 }
 
 }  // namespace sk

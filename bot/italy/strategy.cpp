@@ -261,16 +261,9 @@ std::optional<PointerAction> ItalyStrategy::next_action(const BotView& view, con
         return a;
     }
     // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (seen_.bubble_shown) {
-        if (idle_since_ < 0) idle_since_ = now;
-        if (now - idle_since_ >= kReadBubbleSeconds) {
-            intent_source_ = Source::EmptySpot;
-            return PointerAction::tap(reader_.empty_spot, "tap to go on");
-        }
-    } else {
-        idle_since_ = now;
-    }
-    return std::nullopt;
+    if (!done_reading_bubble(seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds)) return std::nullopt;
+    intent_source_ = Source::EmptySpot;
+    return PointerAction::tap(reader_.empty_spot, "tap to go on");
 }
 
 std::optional<PointerAction> ItalyStrategy::after_day(const BotView& view) {

@@ -119,16 +119,9 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         return a;
     }
     // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (seen_.bubble_shown) {
-        if (idle_since_ < 0) idle_since_ = at.now;
-        if (at.now - idle_since_ >= kReadBubbleSeconds) {
-            intent_.source = Source::EmptySpot;
-            return PointerAction::tap(reader_.empty_spot, "tap to go on");
-        }
-    } else {
-        idle_since_ = at.now;
-    }
-    return std::nullopt;
+    if (!done_reading_bubble(seen_.bubble_shown, idle_since_, at.now, kReadBubbleSeconds)) return std::nullopt;
+    intent_.source = Source::EmptySpot;
+    return PointerAction::tap(reader_.empty_spot, "tap to go on");
 }
 
 std::optional<PointerAction> UsStrategy::after_day(const BotView& view) {
