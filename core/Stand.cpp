@@ -14,6 +14,11 @@ Stand* Stand::loaded() { return loaded_.get(); }
 void Stand::awake() { loaded_ = this; }
 
 void Stand::ShowOwnedSpecials() {
+    ShowOwnedSpecialItems();
+    if (GameObject* cake = cupcake_object(); cake && SpecialItemCounts::cupcakeNo > 0) cake->set_active(true);
+}
+
+void Stand::ShowOwnedSpecialItems() {
     const PrefStore& store = engine().store();
     const auto show = [](const Ref<GameObject>& o, bool owned) {
         if (o && owned) o->set_active(true);
@@ -22,7 +27,6 @@ void Stand::ShowOwnedSpecials() {
     show(whistle, store.has_key("Whistle"));
     show(Bell, store.has_key("Bell"));
     show(handcuff, SpecialItemCounts::handcuffNo > 0);
-    if (GameObject* cake = cupcake_object(); cake && SpecialItemCounts::cupcakeNo > 0) cake->set_active(true);
 }
 
 void Stand::on_destroy() {

@@ -52,6 +52,8 @@ public:
     // The special items may have been bought (the in-level shop closed): shows every owned one,
     // the cupcake too while some are left.
     void ShowOwnedSpecials();
+    // Shows the radio, whistle, bell and handcuffs the player owns (the stand coming on).
+    void ShowOwnedSpecialItems();
     // The stand's cupcake on the counter, if it has one.
     virtual GameObject* cupcake_object() const = 0;
 

@@ -64,11 +64,7 @@ void Australia_Manager::start() {
 }
 
 void Australia_Manager::on_enable() {
-    const PrefStore& store = engine().store();
-    if (store.has_key("Radio")) set_active(Radio, true);
-    if (store.has_key("Whistle")) set_active(whistle, true);
-    if (store.has_key("Bell")) set_active(Bell, true);
-    if (MenuManager::handcuffNo > 0) set_active(handcuff, true);
+    ShowOwnedSpecialItems();
 }
 
 void Australia_Manager::HideEarlyStocks() {

@@ -59,11 +59,7 @@ void US_Manager::start() {
 
 void US_Manager::on_enable() {
     if (LevelManager::levelNo == 1) set_active(starting_text, true);
-    const PrefStore& store = engine().store();
-    if (store.has_key("Radio")) set_active(Radio, true);
-    if (store.has_key("Whistle")) set_active(whistle, true);
-    if (store.has_key("Bell")) set_active(Bell, true);
-    if (MenuManager::handcuffNo > 0) set_active(handcuff, true);
+    ShowOwnedSpecialItems();
 }
 
 void US_Manager::SetUpPlates() {
