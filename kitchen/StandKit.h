@@ -78,6 +78,27 @@ bool put_in_first_free(const std::vector<Ref<Place>>& places, const std::vector<
     return false;
 }
 
+// The tap path: the item the player picked goes where the last touch said, if one is picked.
+template <class Item>
+void send_picked(const Ref<Item>& picked) {
+    if (picked) picked->ClickedDestination();
+}
+
+// The dustbin touched on a bun stand's tap path (once its guide is over): the picked bun goes in,
+// or else a picked burnt sausage or patty; either way nothing stays picked.
+template <class BunStand>
+void bin_picked(BunStand& stand, bool bunPicked) {
+    if (!BunStand::tutorialEnd) return;
+    if (bunPicked && stand.clickedHotDogDestinationFunction) {
+        stand.clickedHotDogDestinationFunction->otherObject = stand.dustbin;
+        stand.HotDogReached();
+    } else if (stand.clickedTikki && stand.clickedTikkiDestinationFunction &&
+               stand.clickedTikkiDestinationFunction->isBurnt) {
+        stand.TikkiReached();
+    }
+    stand.AllClickedBoolsReset();
+}
+
 // A stock that this level does not sell yet: hidden, faded and untouchable.
 inline void put_away(const Ref<SpriteRenderer>& stock) {
     if (!stock) return;

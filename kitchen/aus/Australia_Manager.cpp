@@ -211,14 +211,7 @@ void Australia_Manager::AddFries() {
 
 void Australia_Manager::OnClickDustbn() {
     spdlog::debug("OnClickDustbn");
-    if (!tutorialEnd) return;
-    if (clickedBurger && clickedHotDogDestinationFunction) {
-        clickedHotDogDestinationFunction->otherObject = dustbin;
-        HotDogReached();
-    } else if (clickedTikki && clickedTikkiDestinationFunction && clickedTikkiDestinationFunction->isBurnt) {
-        TikkiReached();
-    }
-    AllClickedBoolsReset();
+    bin_picked(*this, clickedBurger);
 }
 
 // ---- Selections -------------------------------------------------------------------------------
@@ -283,16 +276,10 @@ void Australia_Manager::DeactivateBunSelection() {
 
 // ---- The tap path -----------------------------------------------------------------------------
 
-void Australia_Manager::TikkiReached() {
-    if (clickedTikkiDestinationFunction) clickedTikkiDestinationFunction->ClickedDestination();
-}
+void Australia_Manager::TikkiReached() { send_picked(clickedTikkiDestinationFunction); }
 
-void Australia_Manager::HotDogReached() {
-    if (clickedHotDogDestinationFunction) clickedHotDogDestinationFunction->ClickedDestination();
-}
+void Australia_Manager::HotDogReached() { send_picked(clickedHotDogDestinationFunction); }
 
-void Australia_Manager::ObjectReached() {
-    if (clickedItemDestinationFunction) clickedItemDestinationFunction->ClickedDestination();
-}
+void Australia_Manager::ObjectReached() { send_picked(clickedItemDestinationFunction); }
 
 }  // namespace sk

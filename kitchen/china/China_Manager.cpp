@@ -203,12 +203,8 @@ void China_Manager::AllClickedBoolsReset() {
 
 // ---- The tap path --------------------------------------------------------------------------------
 
-void China_Manager::ObjectReached() {
-    if (clickedItemDestinationFunction) clickedItemDestinationFunction->ClickedDestination();
-}
+void China_Manager::ObjectReached() { send_picked(clickedItemDestinationFunction); }
 
-void China_Manager::UtensilReached() {
-    if (clickedUtensilsDestinationFunction) clickedUtensilsDestinationFunction->ClickedDestination();
-}
+void China_Manager::UtensilReached() { send_picked(clickedUtensilsDestinationFunction); }
 
 }  // namespace sk

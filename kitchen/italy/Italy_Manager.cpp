@@ -325,12 +325,8 @@ void Italy_Manager::AllClickedBoolsReset() {
         clickedChilledCoke = false;
 }
 
-void Italy_Manager::ObjectReached() {
-    if (clickedItemDestinationFunction) clickedItemDestinationFunction->ClickedDestination();
-}
+void Italy_Manager::ObjectReached() { send_picked(clickedItemDestinationFunction); }
 
-void Italy_Manager::PizzaReached() {
-    if (clickedPizzaDestinationFunction) clickedPizzaDestinationFunction->ClickedDestination();
-}
+void Italy_Manager::PizzaReached() { send_picked(clickedPizzaDestinationFunction); }
 
 }  // namespace sk

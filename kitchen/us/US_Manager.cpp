@@ -163,16 +163,7 @@ void US_Manager::AddCokeBottles() {
     });
 }
 
-void US_Manager::OnClickDustbn() {
-    if (!tutorialEnd) return;
-    if (clickedHotDog && clickedHotDogDestinationFunction) {
-        clickedHotDogDestinationFunction->otherObject = dustbin;
-        HotDogReached();
-    } else if (clickedTikki && clickedTikkiDestinationFunction && clickedTikkiDestinationFunction->isBurnt) {
-        TikkiReached();
-    }
-    AllClickedBoolsReset();
-}
+void US_Manager::OnClickDustbn() { bin_picked(*this, clickedHotDog); }
 
 // ---- Selections -------------------------------------------------------------------------------
 
@@ -233,16 +224,10 @@ void US_Manager::DeactivateBunSelection() {
 
 // ---- The tap path -----------------------------------------------------------------------------
 
-void US_Manager::TikkiReached() {
-    if (clickedTikkiDestinationFunction) clickedTikkiDestinationFunction->ClickedDestination();
-}
+void US_Manager::TikkiReached() { send_picked(clickedTikkiDestinationFunction); }
 
-void US_Manager::HotDogReached() {
-    if (clickedHotDogDestinationFunction) clickedHotDogDestinationFunction->ClickedDestination();
-}
+void US_Manager::HotDogReached() { send_picked(clickedHotDogDestinationFunction); }
 
-void US_Manager::ObjectReached() {
-    if (clickedItemDestinationFunction) clickedItemDestinationFunction->ClickedDestination();
-}
+void US_Manager::ObjectReached() { send_picked(clickedItemDestinationFunction); }
 
 }  // namespace sk
