@@ -8,6 +8,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/CokeCrate.h"
 #include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
@@ -185,12 +186,7 @@ void Australia_Manager::AddCokeBottles() {
     spdlog::debug("AddCokeBottles");
     if (!tutorialEnd || TutorialPanel::popupPanelActive) return;
     AllClickedBoolsReset();
-    if (cokesFilled >= totalCokesAvailable) return;
-    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
-        LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle.game_object().set_active(true);
-        bottle.color = kOpaque;
-    });
+    put_out_coke(*this);
 }
 
 void Australia_Manager::AddFries() {

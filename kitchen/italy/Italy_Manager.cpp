@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/CokeCrate.h"
 #include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/italy/Pizza.h"
@@ -193,11 +194,8 @@ void Italy_Manager::AddCokeBottles() {
         }
         return;
     }
-    if (hasFridge || cokesFilled >= totalCokesAvailable) return;
-    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
-        LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle.game_object().set_active(true);
-        bottle.color = kOpaque;
+    if (hasFridge) return;
+    put_out_coke(*this, [&](SpriteRenderer& bottle) {
         if (!cokeBottlesSprites.empty()) bottle.set_picture(cokeBottlesSprites[0]);
     });
 }

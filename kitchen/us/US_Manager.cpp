@@ -6,6 +6,7 @@
 #include "core/progress/ScrambledCounter.h"
 #include "fx/LevelSoundManager.h"
 #include "kitchen/Availability.h"
+#include "kitchen/CokeCrate.h"
 #include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
@@ -155,12 +156,7 @@ void US_Manager::AddMoreTikki() {
 void US_Manager::AddCokeBottles() {
     if (!tutorialEnd || TutorialPanel::popupPanelActive) return;
     AllClickedBoolsReset();
-    if (cokesFilled >= totalCokesAvailable) return;
-    put_in_first_free(cokePlaces, cokeBottles, totalCokesAvailable, cokesFilled, [&](SpriteRenderer& bottle) {
-        LevelSoundManager::play(&LevelSoundManager::bottle_click);
-        bottle.game_object().set_active(true);
-        bottle.color = kOpaque;
-    });
+    put_out_coke(*this);
 }
 
 void US_Manager::OnClickDustbn() { bin_picked(*this, clickedHotDog); }
