@@ -3,8 +3,13 @@
 // finger once the finger has gone far enough from where it came down, lands on a customer who
 // wants it, and glides home when it is let go where nothing takes it.
 #include "core/LevelManager.h"
+#include <string>
+#include <utility>
+
+#include "kitchen/DayCoins.h"
 #include "kitchen/DropUnderFinger.h"
 #include "kitchen/ItemFeel.h"
+#include "kitchen/StandKit.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/physics.h"
@@ -113,5 +118,35 @@ void release(Item& item, const Ref<GameObject>& error) {
 
 // Glides `item` towards `home` until it is within a tenth of a unit (the caller then puts it there).
 Task glide_towards_home(GameObject& item, Vec3 home);
+
+// Glides a let-go item home and puts it there; `arrived` runs on the way in, before an item still
+// picked shows its highlight again.
+template <class Item, class Arrived>
+Task glide_item_home(Item& item, Arrived arrived) {
+    co_await glide_towards_home(item.game_object(), item.myOriginalPos);
+    arrived();
+    if (item.iAmSelected && item.mySelection) item.mySelection->set_active(true);
+    item.game_object().set_position(item.myOriginalPos);
+}
+
+// Sends a let-go item home, when it is on the street at all.
+template <class Item, class Arrived>
+void send_home(Item& item, Arrived arrived) {
+    if (item.game_object().active_in_hierarchy()) item.start_task(glide_item_home(item, std::move(arrived)));
+}
+
+template <class Item>
+void send_home(Item& item) {
+    send_home(item, [] {});
+}
+
+// The item leaves a customer or the dustbin while dragged: it would land there no more, and the
+// dustbin's charge preview ends.
+template <class Item>
+void leave_drop_target(Item& item, const std::string& name) {
+    if (stand_kit::name_has(name, "customer") || stand_kit::name_has(name, "dustbin"))
+        item.reachedCustomer = item.wrongOrderGiven = false;
+    if (stand_kit::name_has(name, "dustbin")) EndDustbinPreview();
+}
 
 }  // namespace sk

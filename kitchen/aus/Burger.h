@@ -67,7 +67,6 @@ public:
     std::span<const InvokeBinding> invoke_table() const override;
 
 private:
-    Task ReturnHome();
     void ThrowAway();
     // What throwing this away costs (before the day's coins cap it).
     std::int32_t DustbinPrice() const;

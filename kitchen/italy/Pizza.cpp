@@ -227,14 +227,7 @@ void Pizza::on_overlap_end(BoxCollider& other) {
 }
 
 void Pizza::MoveToPosition() {
-    if (game_object().active_in_hierarchy()) start_task(ReturnHome());
-}
-
-Task Pizza::ReturnHome() {
-    co_await glide_towards_home(game_object(), myOriginalPos);
-    isPicked = false;
-    if (iAmSelected) set_active(mySelection, true);
-    game_object().set_position(myOriginalPos);
+    send_home(*this, [this] { isPicked = false; });
 }
 
 void Pizza::ClickedDestination() {

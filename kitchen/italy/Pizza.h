@@ -75,7 +75,6 @@ private:
     // On release: finds the target under the finger (kitchen/DropUnderFinger.h); a tap that
     // did not carry the item has none.
     void LandUnderFinger();
-    Task ReturnHome();
     void ServeCustomer();
     void IntoOven();
     void ThrowAway();

@@ -134,21 +134,9 @@ void HotDog::on_overlap(BoxCollider& other) {
     }
 }
 
-void HotDog::on_overlap_end(BoxCollider& other) {
-    const std::string& name = other.game_object().name;
-    if (name_has(name, "customer") || name_has(name, "dustbin")) reachedCustomer = wrongOrderGiven = false;
-    if (name_has(name, "dustbin")) EndDustbinPreview();
-}
+void HotDog::on_overlap_end(BoxCollider& other) { leave_drop_target(*this, other.game_object().name); }
 
-void HotDog::MoveToPosition() {
-    if (game_object().active_in_hierarchy()) start_task(ReturnHome());
-}
-
-Task HotDog::ReturnHome() {
-    co_await glide_towards_home(game_object(), myOriginalPos);
-    if (iAmSelected) set_active(mySelection, true);
-    game_object().set_position(myOriginalPos);
-}
+void HotDog::MoveToPosition() { send_home(*this); }
 
 void HotDog::ClickedDestination() {
     const bool toDustbin = otherObject && name_has(otherObject->name, "dustbin");

@@ -58,7 +58,6 @@ public:
     static void reset_shared() { _instance.reset(); }
 
 private:
-    Task ReturnHome();
     void ThrowAway();
     // What throwing this away costs (before the day's coins cap it).
     std::int32_t DustbinPrice() const;
