@@ -116,6 +116,16 @@ void release(Item& item, const Ref<GameObject>& error) {
     }
 }
 
+// A bun handed over: its plate is free again, `use` serves it or throws it away, and it hides at
+// home (hiding frees the bun's own slot and clears it).
+template <class Item, class Use>
+void finish_hand_over(Item& item, Use&& use) {
+    if (item.myPlate) item.myPlate->available = true;
+    use();
+    item.game_object().set_position(item.myOriginalPos);
+    item.game_object().set_active(false);
+}
+
 // Glides `item` towards `home` until it is within a tenth of a unit (the caller then puts it there).
 Task glide_towards_home(GameObject& item, Vec3 home);
 

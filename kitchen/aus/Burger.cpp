@@ -166,14 +166,7 @@ void Burger::ClickedDestination() {
         aus->clickedBurger = false;
         if (aus->clickedHotDogDestinationFunction.get() == this) aus->clickedHotDogDestinationFunction.reset();
     }
-    if (myPlate) myPlate->available = true;
-    if (toDustbin)
-        ThrowAway();
-    else
-        ServeCustomer();
-    // Hiding frees the bun's own slot and clears it.
-    game_object().set_position(myOriginalPos);
-    game_object().set_active(false);
+    finish_hand_over(*this, [&] { toDustbin ? ThrowAway() : ServeCustomer(); });
 }
 
 std::int32_t Burger::DustbinPrice() const {

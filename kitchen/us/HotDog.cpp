@@ -148,14 +148,7 @@ void HotDog::ClickedDestination() {
     }
     glide_item(game_object(), toDustbin ? otherObject->position() : customer->game_object().position() + kCustomerHands);
     if (US_Manager* us = US_Manager::_instance.get(); us && us->platesFilledCount > 0) --us->platesFilledCount;
-    if (myPlate) myPlate->available = true;
-    if (toDustbin)
-        ThrowAway();
-    else
-        ServeCustomer();
-    // Hiding frees the bun's own slot and clears it.
-    game_object().set_position(myOriginalPos);
-    game_object().set_active(false);
+    finish_hand_over(*this, [&] { toDustbin ? ThrowAway() : ServeCustomer(); });
 }
 
 std::int32_t HotDog::DustbinPrice() const {
