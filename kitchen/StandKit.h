@@ -99,6 +99,18 @@ void bin_picked(BunStand& stand, bool bunPicked) {
     stand.AllClickedBoolsReset();
 }
 
+// A touch on a bun stand's sausage or patty box: one raw one onto the first free open grill place,
+// in its first picture (`rawPictures`); showing it starts its heating.
+template <class BunStand>
+void put_on_grill(BunStand& stand, const std::vector<std::string>& rawPictures) {
+    if (stand.grillsFilledCount >= stand.totalGrillsAvailable) return;
+    put_in_first_free(stand.grillPlaces, stand.grillTikkis, stand.totalGrillsAvailable, stand.grillsFilledCount,
+                      [&](SpriteRenderer& raw) {
+                          if (!rawPictures.empty()) raw.set_picture(rawPictures[0]);
+                          raw.game_object().set_active(true);
+                      });
+}
+
 // A stock that this level does not sell yet: hidden, faded and untouchable.
 inline void put_away(const Ref<SpriteRenderer>& stock) {
     if (!stock) return;

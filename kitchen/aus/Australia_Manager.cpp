@@ -168,13 +168,7 @@ void Australia_Manager::AddMoreTikki() {
     spdlog::debug("AddMoreTikki");
     if (!clickFirstTikki && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
-    if (grillsFilledCount < totalGrillsAvailable) {
-        put_in_first_free(grillPlaces, grillTikkis, totalGrillsAvailable, grillsFilledCount,
-                          [&](SpriteRenderer& patty) {
-                              if (!burgerTikkiVariations.empty()) patty.set_picture(burgerTikkiVariations[0]);
-                              patty.game_object().set_active(true);  // showing it starts its heating
-                          });
-    }
+    put_on_grill(*this, burgerTikkiVariations);
     if (clickFirstTikki) {
         open_step("等烤肉烤好", 2, true);
         if (firstTikki) firstTikki->tutorialOn = true;

@@ -139,13 +139,7 @@ void US_Manager::AddHotDogBuns() {
 void US_Manager::AddMoreTikki() {
     if (!clickFirstTikki && (!tutorialEnd || TutorialPanel::popupPanelActive)) return;
     AllClickedBoolsReset();
-    if (grillsFilledCount < totalGrillsAvailable) {
-        put_in_first_free(grillPlaces, grillTikkis, totalGrillsAvailable, grillsFilledCount,
-                          [&](SpriteRenderer& sausage) {
-                              if (!hotDogTikkiVariations.empty()) sausage.set_picture(hotDogTikkiVariations[0]);
-                              sausage.game_object().set_active(true);  // showing it starts its heating
-                          });
-    }
+    put_on_grill(*this, hotDogTikkiVariations);
     if (clickFirstTikki) {
         open_step("等待香肠烘烤", 2);
         if (firstTikki) firstTikki->tutorialOn = true;
