@@ -3,6 +3,7 @@
 // finger once the finger has gone far enough from where it came down, lands on a customer who
 // wants it, and glides home when it is let go where nothing takes it.
 #include "core/LevelManager.h"
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -148,6 +149,21 @@ void send_home(Item& item, Arrived arrived) {
 template <class Item>
 void send_home(Item& item) {
     send_home(item, [] {});
+}
+
+// The dragged item is over the dustbin: let go there it is thrown away, and the player sees what
+// that costs.
+template <class Item>
+void over_dustbin(Item& item, GameObject& dustbin, std::int32_t price) {
+    item.otherObject = &dustbin;
+    item.reachedCustomer = true;
+    PreviewDustbinCharge(price);
+}
+
+// The item was let go over the dustbin (else over a customer).
+template <class Item>
+bool dropped_in_dustbin(const Item& item) {
+    return item.otherObject && stand_kit::name_has(item.otherObject->name, "dustbin");
 }
 
 // The item leaves a customer or the dustbin while dragged: it would land there no more, and the

@@ -140,9 +140,7 @@ void Burger::on_overlap(BoxCollider& other) {
         offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (name_has(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
         wrongOrderGiven = false;
-        otherObject = &o;
-        reachedCustomer = true;
-        PreviewDustbinCharge(DustbinPrice());
+        over_dustbin(*this, o, DustbinPrice());
     }
 }
 
@@ -151,7 +149,7 @@ void Burger::on_overlap_end(BoxCollider& other) { leave_drop_target(*this, other
 void Burger::MoveToPosition() { send_home(*this); }
 
 void Burger::ClickedDestination() {
-    const bool toDustbin = otherObject && name_has(otherObject->name, "dustbin");
+    const bool toDustbin = dropped_in_dustbin(*this);
     // Nobody takes a bun without a patty, and a customer who has left or wants no burger takes
     // nothing: the burger goes home as it is.
     if (!tikki || (!toDustbin && (!customer || !holds_a_burger(*customer)))) {

@@ -128,9 +128,7 @@ void HotDog::on_overlap(BoxCollider& other) {
         passPanel = true;
         offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (name_has(o.name, "dustbin") && bun_stand_tutorial_over()) {
-        otherObject = &o;
-        reachedCustomer = true;
-        PreviewDustbinCharge(DustbinPrice());
+        over_dustbin(*this, o, DustbinPrice());
     }
 }
 
@@ -139,7 +137,7 @@ void HotDog::on_overlap_end(BoxCollider& other) { leave_drop_target(*this, other
 void HotDog::MoveToPosition() { send_home(*this); }
 
 void HotDog::ClickedDestination() {
-    const bool toDustbin = otherObject && name_has(otherObject->name, "dustbin");
+    const bool toDustbin = dropped_in_dustbin(*this);
     // A customer who has left, or who wants no hot dog, takes nothing: the bun goes home as it is.
     if (!toDustbin && (!customer || !holds_a_hot_dog(*customer))) {
         report_feel(game_object(), ItemEvent::Refused);
