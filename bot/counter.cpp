@@ -11,24 +11,6 @@ namespace sk {
 
 using namespace us_tuning;
 
-namespace {
-
-// Where to tap a walker that will be at `ahead` when the finger lands: the middle of its body, or
-// higher or lower on it when a customer waiting at the counter stands in front of that spot.
-std::optional<Vec2> clear_spot_on(const BotView& view, ObjectHandle walker_id, Vec3 ahead) {
-    const GameObject* walker = view.engine().resolve(walker_id);
-    const std::optional<Rect> box = BotView::world_box(walker);
-    const float height = box ? box->ymax - box->ymin : 0;
-    for (const float share : {0.0f, 0.3f, -0.3f, 0.42f}) {
-        const Vec2 spot = view.screen_point(ahead + Vec3{0, share * height, 0});
-        const GameObject* covering = view.touched_at(spot);
-        if (!covering || covering == walker || !covering->name.starts_with("customer")) return spot;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 void CounterHand::watch(const UsSeen& seen, double now) {
     const double dt = last_watch_ < 0 ? 0 : now - last_watch_;
     last_watch_ = now;
@@ -50,7 +32,7 @@ std::optional<PointerAction> CounterHand::catch_runaways(const BotView& view, co
         if (!c.present || !c.leaving || !served_[n] || speed < kRunawayMinSpeed || speed > kRunawayMaxSpeed) continue;
         const Vec3 ahead = c.world + Vec3{speed_x_[n] * lead, 0, 0};
         if (std::abs(ahead.x) > kReachX) continue;  // out of reach before the finger lands
-        const std::optional<Vec2> spot = clear_spot_on(view, c.id, ahead);
+        const std::optional<Vec2> spot = view.clear_spot_on(view.engine().resolve(c.id), ahead);
         if (!spot) continue;  // hidden behind the queue for now: look again next frame
         served_[n] = false;   // one try
         return PointerAction::tap(*spot, "catch a customer who did not pay");
