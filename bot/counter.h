@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "bot/runaway_catcher.h"
 #include "bot/strategy.h"
 #include "bot/us/view.h"
 
@@ -13,12 +14,15 @@ namespace sk {
 
 class CounterHand {
 public:
+    CounterHand();
     // Every frame: how each customer and the thief moved since the last look.
-    void watch(const UsSeen& seen, double now);
+    void watch(const UsSeen& seen, double now) { runaways_.watch(seen, now); }
     // The bot handed something to customer `n`: should it walk off, it owes.
-    void served(int n) { served_[static_cast<std::size_t>(n)] = true; }
+    void served(int n) { runaways_.served(static_cast<std::size_t>(n)); }
 
-    std::optional<PointerAction> catch_runaways(const BotView& view, const UsSeen& seen, const BotMoment& at);
+    std::optional<PointerAction> catch_runaways(const BotView& view, const UsSeen& seen, const BotMoment& at) {
+        return runaways_.catch_runaways(view, seen, at);
+    }
     static std::optional<PointerAction> answer_offer(const BotView& view, const UsSeen& seen);
     // The largest coin pile resting on the counter.
     static std::optional<PointerAction> collect_coins(const UsSeen& seen);
@@ -28,11 +32,7 @@ public:
     static std::optional<PointerAction> after_day(const BotView& view, const UsSeen& seen);
 
 private:
-    std::array<bool, UsSeen::kCustomers> served_{};
-    std::array<float, UsSeen::kCustomers> speed_x_{};
-    std::array<float, UsSeen::kCustomers> last_x_{};
-    float thief_speed_x_ = 0, thief_last_x_ = 0;
-    double last_watch_ = -1;
+    RunawayCatcher<UsSeen> runaways_;
 };
 
 }  // namespace sk

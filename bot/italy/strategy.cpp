@@ -10,22 +10,14 @@ namespace sk {
 
 using namespace italy_tuning;
 
-ItalyStrategy::ItalyStrategy(const BotView& view) : reader_(view) {}
+ItalyStrategy::ItalyStrategy(const BotView& view)
+    : reader_(view), runaways_({kRunawayMinSpeed, kRunawayMaxSpeed, kTapLead, kReachX}) {}
 
 bool ItalyStrategy::day_over(const BotView&) const { return seen_.end_panel_shown; }
 
 void ItalyStrategy::watch(const BotView& view, const BotMoment& at) {
     reader_.read_motion(view, seen_);
-    const double dt = last_watch_ < 0 ? 0 : at.now - last_watch_;
-    last_watch_ = at.now;
-    for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
-        const ItalyCustomerSeen& c = seen_.customers[n];
-        speed_x_[n] = dt > 0 ? static_cast<float>((c.world.x - last_x_[n]) / dt) : 0.0f;
-        last_x_[n] = c.world.x;
-        if (!c.present) served_[n] = false;  // gone: the next time it comes it is someone new
-    }
-    thief_speed_x_ = dt > 0 ? static_cast<float>((seen_.thief_world.x - thief_last_x_) / dt) : 0.0f;
-    thief_last_x_ = seen_.thief_world.x;
+    runaways_.watch(seen_, at.now);
     for (std::size_t k = 0; k < seen_.ovens.size(); ++k) {
         const bool shown = seen_.ovens[k].shown;
         if (shown && !oven_was_shown_[k]) oven_since_[k] = at.now;
@@ -86,7 +78,7 @@ std::optional<PointerAction> ItalyStrategy::tap_source(Source s, Vec2 at, const 
 
 void ItalyStrategy::acted(const PointerAction& action, const BotMoment& at) {
     refused_drags_.acted(action, at.now);
-    if (intent_customer_ >= 0) served_[static_cast<std::size_t>(intent_customer_)] = true;
+    if (intent_customer_ >= 0) runaways_.served(static_cast<std::size_t>(intent_customer_));
     intent_customer_ = -1;
     if (intent_source_) {
         last_source_ = intent_source_;
@@ -102,26 +94,6 @@ std::optional<PointerAction> ItalyStrategy::panels(const BotView& view) {
         BotView::below(seen_.offer, seen_.offer_name == "BellPopupPanel" ? "Panel/TryButton" : "Panel/Close");
     if (!BotView::shown(button)) button = BotView::below(seen_.offer, "Panel/Close");
     if (BotView::shown(button)) return PointerAction::tap(view.screen_point(*button), "answer the offer");
-    return std::nullopt;
-}
-
-std::optional<PointerAction> ItalyStrategy::catch_runaways(const BotView& view, const BotMoment& at) {
-    const float lead = static_cast<float>(at.lands_in) + kTapLead;  // aim where the walker will be
-    for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
-        const ItalyCustomerSeen& c = seen_.customers[n];
-        const float speed = std::abs(speed_x_[n]);
-        if (!c.present || !c.leaving || !served_[n] || speed < kRunawayMinSpeed || speed > kRunawayMaxSpeed) continue;
-        const Vec3 ahead = c.world + Vec3{speed_x_[n] * lead, 0, 0};
-        if (std::abs(ahead.x) > kReachX) continue;  // out of reach before the finger lands
-        const std::optional<Vec2> spot = view.clear_spot_on(view.engine().resolve(c.id), ahead);
-        if (!spot) continue;  // hidden behind the queue for now: look again next frame
-        served_[n] = false;   // one try
-        return PointerAction::tap(*spot, "catch a customer who did not pay");
-    }
-    if (seen_.thief_on_counter && seen_.handcuffs_shown) {
-        const Vec3 ahead = seen_.thief_world + Vec3{thief_speed_x_ * lead, 0, 0};
-        return PointerAction::tap(view.screen_point(ahead), "catch the thief");
-    }
     return std::nullopt;
 }
 
@@ -253,7 +225,7 @@ std::optional<PointerAction> ItalyStrategy::next_action(const BotView& view, con
         intent_customer_ = -1;
         return false;
     };
-    (void)(take(catch_runaways(view, at)) || (coins_first && take(collect_coins())) || take(serve_pizza(true, now)) ||
+    (void)(take(runaways_.catch_runaways(view, seen_, at)) || (coins_first && take(collect_coins())) || take(serve_pizza(true, now)) ||
            take(bin_burnt()) || take(serve_pizza(false, now)) || take(serve_coke()) || take(collect_coins()) ||
            take(into_oven()) || take(top_bases()) || take(refill(now)));
     if (a) {

@@ -9,6 +9,7 @@
 
 #include "bot/italy/view.h"
 #include "bot/refused_drags.h"
+#include "bot/runaway_catcher.h"
 #include "bot/strategy.h"
 
 namespace sk {
@@ -27,7 +28,6 @@ private:
     enum class Source { Dough, Crate, Fridge, EmptySpot, Count };
 
     std::optional<PointerAction> panels(const BotView& view);
-    std::optional<PointerAction> catch_runaways(const BotView& view, const BotMoment& at);
     std::optional<PointerAction> serve_pizza(bool hurry_only, double now);
     std::optional<PointerAction> bin_burnt();
     std::optional<PointerAction> serve_coke();
@@ -48,10 +48,7 @@ private:
     // has handed something to, how each customer and the thief moved since the last frame, and
     // which stocks did not answer its last touch.
     std::array<double, 6> oven_since_{};
-    std::array<bool, ItalySeen::kCustomers> served_{};
-    std::array<float, ItalySeen::kCustomers> speed_x_{}, last_x_{};
-    float thief_speed_x_ = 0, thief_last_x_ = 0;
-    double last_watch_ = -1;
+    RunawayCatcher<ItalySeen> runaways_;
     int intent_customer_ = -1;
     std::array<bool, 6> oven_was_shown_{};
     std::array<double, static_cast<int>(Source::Count)> quiet_until_{};
