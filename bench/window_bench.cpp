@@ -12,13 +12,9 @@
 //   --first-frame   the child mode the start measurement spawns
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <spawn.h>
 #include <spdlog/spdlog.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +25,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "bench/bench_spawn_self.h"
 #include "bot/balance_day.h"
 #include "bot/player.h"
 #include "content/host/bridge_install.h"
@@ -39,16 +36,12 @@
 #include "platform/engine.h"
 #include "platform/store/sqlite_pref_store.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* kChildFlag = "--first-frame";
 
-double ms_between(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using sk::bench::ms_between;
 
 // The services the program gives a windowed game: the window, sound when a device opens, a
 // store (in memory here, so that every run starts alike).
@@ -118,42 +111,11 @@ struct StartFigures {
 
 StartFigures spawn_first_frame() {
     StartFigures out;
-    std::array<char, 4096> exe{};
-    const ssize_t len = readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-    int fds[2];
-    if (len <= 0 || pipe(fds) != 0) return out;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::string arg0 = "window_bench", arg1 = kChildFlag;
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
-    pid_t pid = 0;
-    const auto start = Clock::now();
-    const int spawned = posix_spawn(&pid, exe.data(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    FILE* from_child = spawned == 0 ? fdopen(fds[0], "r") : nullptr;
-    if (from_child == nullptr) {
-        close(fds[0]);
-        return out;
-    }
-    std::array<char, 512> line{};
-    while (std::fgets(line.data(), static_cast<int>(line.size()), from_child)) {
-        if (std::sscanf(line.data(), "first-frame %lf %lf %lf %lf %lf %lf %lf", &out.numbers_ms, &out.window_ms,
-                        &out.audio_ms, &out.engine_ms, &out.sounds_ms, &out.built_ms, &out.drawn_ms) == 7) {
-            out.spawn_to_frame_ms = ms_between(start, Clock::now());
-            out.ok = true;
-            break;
-        }
-    }
-    while (std::fgets(line.data(), static_cast<int>(line.size()), from_child)) {
-    }
-    std::fclose(from_child);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.ok = false;
+    const sk::bench::SpawnedLine got = sk::bench::spawn_self_for_line("window_bench", kChildFlag, "first-frame ");
+    out.spawn_to_frame_ms = got.spawn_to_line_ms;
+    out.ok = got.ok && std::sscanf(got.line.c_str(), "first-frame %lf %lf %lf %lf %lf %lf %lf", &out.numbers_ms,
+                                   &out.window_ms, &out.audio_ms, &out.engine_ms, &out.sounds_ms, &out.built_ms,
+                                   &out.drawn_ms) == 7;
     return out;
 }
 
