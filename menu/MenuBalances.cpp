@@ -1,20 +1,18 @@
 #include "menu/MenuBalances.h"
 
-#include "menu/MenuManager.h"
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/ui.h"
 
 namespace sk {
 
-void MenuBalances::update() {
-    if (engine().store().revision() != shown_revision_) Refresh();
-}
-
-void MenuBalances::Refresh() {
+void MenuBalances::Show(bool always) {
     const PrefStore& store = engine().store();
-    shown_revision_ = store.revision();
-    if (goldText) goldText->set_text(std::to_string(MenuManager::golds(store)));
-    if (coinsText) coinsText->set_text(std::to_string(MenuManager::totalscore(store)));
+    bool goldChanged = false, coinsChanged = false;
+    const std::int32_t gold = golds_.read(store, &goldChanged), coins = coins_.read(store, &coinsChanged);
+    if (goldText && (always || goldChanged)) goldText->set_text(std::to_string(gold));
+    if (coinsText && (always || coinsChanged)) coinsText->set_text(std::to_string(coins));
 }
 
 }  // namespace sk

@@ -2,6 +2,7 @@
 // The front page's gold bar and coin counts, decoded from the store whenever they change.
 #include <cstdint>
 
+#include "core/progress/BalanceWatch.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -14,13 +15,12 @@ public:
     Ref<Label> goldText, coinsText;
 
     void on_enable() override { Refresh(); }
-    void update() override;
-    void Refresh();
+    void update() override { Show(false); }
+    void Refresh() { Show(true); }
 
 private:
-    // The store's revision the labels were last decoded at: an unchanged store is not decoded
-    // again, however long its counter texts are.
-    std::uint64_t shown_revision_ = 0;
+    void Show(bool always);
+    BalanceWatch golds_{BalanceWatch::Kind::Golds}, coins_{BalanceWatch::Kind::Coins};
 };
 
 }  // namespace sk

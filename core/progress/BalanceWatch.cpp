@@ -9,6 +9,12 @@ BalanceWatch::BalanceWatch(Kind kind) : key_(kind == Kind::Golds ? golds_key : t
 }
 
 std::int32_t BalanceWatch::read(const PrefStore& store, bool* changed) {
+    // An unchanged store is not looked at again: a counter text can be very long.
+    if (read_ && store.revision() == revision_) {
+        if (changed) *changed = false;
+        return value_;
+    }
+    revision_ = store.revision();
     const std::string_view now = store.view_string(key_);
     const bool differs = !read_ || now != raw_;
     if (differs) {

@@ -1,6 +1,6 @@
 #pragma once
 // One of the player's balances (gold bars or coins) as every label that shows it reads it: from
-// the store, decoded again only when its stored text has changed, so a label can follow the store
+// the store, looked at again only when the store has changed and decoded again only when its stored text has, so a label can follow the store
 // every frame at no cost and show a reward, a purchase or a gift the moment it is stored.
 #include <cstdint>
 #include <string>
@@ -20,7 +20,8 @@ public:
 
 private:
     std::string_view key_;
-    std::string raw_;  // the stored text last decoded
+    std::uint64_t revision_ = 0;  // the store's revision at the last look
+    std::string raw_;             // the stored text last decoded
     std::int32_t value_ = 0;
     bool read_ = false;
 };
