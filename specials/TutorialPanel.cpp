@@ -7,6 +7,7 @@
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "kitchen/ItemFeel.h"
 #include "platform/engine.h"
@@ -143,12 +144,11 @@ void TutorialPanel::SpecialTutorials() {
         anchor = anchors[i];
         break;
     }
-    switch (engine().scene_index()) {
-        case 2: OpenPopupChina(message, false, false, anchor, 1); break;
-        case 3: OpenPopupItaly(message, false, false, anchor, 1); break;
-        case 4: OpenPopupAustralia(message, false, false, anchor, 1); break;
-        default: OpenPopup(message, false, false, anchor, 1); break;
-    }
+    // Placed on the anchors of the stand whose street this is.
+    if (const StandEntry* stand = stand_of_scene(engine().scene_index()))
+        stand->open_guide_popup(*this, message, false, false, anchor, 1);
+    else
+        OpenPopup(message, false, false, anchor, 1);
     noOfExtraPopup -= 1;
 }
 

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
-    play(2);
+    play(kKioskFirstLevel);
     ASSERT_EQ(engine->scene_name(), kKioskSceneName);
     EXPECT_EQ(bot->days_seen(), 1) << "the end-of-day panel never showed";
     EXPECT_TRUE(KioskStand::tutorialEnd) << "the guide's bubble never let the day start";
@@ -91,7 +91,7 @@ TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
 }
 
 TEST_F(KioskDay, ASnackLetGoWhereNobodyTakesItGlidesHomeAndServesNobody) {
-    open(2);
+    open(kKioskFirstLevel);
     frames(2);
     // The guide's bubble waits for a press; then the day runs.
     for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
