@@ -19,7 +19,7 @@ class GuidePopup;
 // takes the second place at the counter so the bubble's arrows reach it.
 struct GuidedStart {
     int level = 0;
-    std::string_view message;
+    std::string_view message = {};
     bool isCoke = false;               // the arrow points at the drinks
     std::int32_t posNo = 0;            // the anchor on the stand's placement table
     bool waitsForPress = false;        // a notice, not a guided step
@@ -30,7 +30,7 @@ struct StandEntry {
     // Every stand has ten days, numbered on from a level that ends in 1.
     static constexpr int kLevels = 10;
 
-    std::string_view country;  // the key of its progress ("<country>Levels", "<country>Stars", "<country>Open")
+    std::string_view country = {};  // the key of its progress ("<country>Levels", "<country>Stars", "<country>Open")
     int firstLevel = 0;        // its days are firstLevel .. firstLevel + 9
     int scene = -1;            // the scene number of its street
     bool* guidedStartFlag = nullptr;      // its shared `tutorialEnd`, kept across scenes
@@ -41,7 +41,7 @@ struct StandEntry {
     bool boardHasFries = false;  // its customers' boards have the fries place
     // Coins added to every collected pile by the decoration levels; none: the shared rule.
     std::int32_t (*decorationBonus)(std::int32_t cover, std::int32_t top) = nullptr;
-    std::span<const GuidedStart> guidedStarts;  // its days that open with the guide
+    std::span<const GuidedStart> guidedStarts = {};  // its days that open with the guide
     // Opens the guide's popup placed on this stand's anchors; none: the popup's own placement.
     void (*openGuidePopup)(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke,
                            std::int32_t posNo, std::int32_t clickToGo) = nullptr;

@@ -44,6 +44,8 @@ inline constexpr LevelManager::Orders kSnackOrder = LevelManager::Orders::HOTDOG
 class KioskStand final : public Stand {
 public:
     static inline bool tutorialEnd = false;
+    // A day starts with no stand's guided start over, as on every stand.
+    void start() override { clear_stand_tutorial_ends(); }
     bool tutorial_end() const override { return tutorialEnd; }
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void ServeByTap(Customer&) override {}
