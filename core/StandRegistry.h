@@ -14,6 +14,20 @@ namespace sk {
 class Customer;
 class GuidePopup;
 
+// What a press does on a guided day while the guide's popup waits for one, by the presses counted
+// before it this run (`step`): opens the next popup on the screen's holder or the world's (the
+// other one hidden first where `hidesOther`), or nothing yet. A press on a step the day does not
+// list ends the guide: the special items' explanations, then the day.
+struct GuidePress {
+    enum class Then { Nothing, OpenOnCanvas, OpenInWorld };
+    std::int32_t step = 0;
+    Then then = Then::Nothing;
+    std::string_view message = {};
+    bool upArrow = false;
+    std::int32_t posNo = 0;
+    bool hidesOther = false;
+};
+
 // A day that opens with the guide. A notice of new items waits for a press, and no customer comes
 // before it is read; a guided step waits for the stand's own action, and the day's first customer
 // takes the second place at the counter so the bubble's arrows reach it.
@@ -24,6 +38,13 @@ struct GuidedStart {
     std::int32_t posNo = 0;            // the anchor on the stand's placement table
     bool waitsForPress = false;        // a notice, not a guided step
     bool guidesFirstCustomer = false;  // the first customer is part of the lesson (a tutorial customer)
+    std::span<const GuidePress> presses = {};  // the guide's closing steps
+
+    const GuidePress* press_at(std::int32_t step) const {
+        for (const GuidePress& p : presses)
+            if (p.step == step) return &p;
+        return nullptr;
+    }
 };
 
 struct StandEntry {

@@ -51,8 +51,13 @@ void open_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool 
         panel->OpenPopupChina(message, upArrow, isCoke, posNo, clickToGo);
 }
 
+// The first day's closing step: the pan's two bowls, on the screen.
+constexpr std::array<GuidePress, 1> kFirstDayPresses{{
+    {0, GuidePress::Then::OpenOnCanvas, "一口锅可以装两碗面!", true, 16, true},
+}};
+
 constexpr std::array<GuidedStart, 2> kGuidedStarts{{
-    {11, "轻敲放盘子。", false, 9, false, true},
+    {11, "轻敲放盘子。", false, 9, false, true, kFirstDayPresses},
     {13, "点击碗，然后放到托盘上。", false, 10, false, true},
 }};
 

@@ -40,8 +40,16 @@ void USOrders(Customer& c) {
 // Each table cover past the first adds five coins to every pile; the table top only looks.
 std::int32_t cover_bonus(std::int32_t cover, std::int32_t /*top*/) { return 5 * cover - 5; }
 
+// The first day's closing steps: the press on the coin notice, then the gold bars, then the dustbin.
+constexpr std::array<GuidePress, 3> kFirstDayPresses{{
+    {0, GuidePress::Then::Nothing},
+    {1, GuidePress::Then::OpenOnCanvas,
+     "玩家可以<color=#40FFE7>购买钻石</color>或\n通过<color=red>5个完美的服务</color>获得钻石!", true, 6},
+    {2, GuidePress::Then::OpenInWorld, "把烧焦的香肠放在垃圾箱里!", false, 9, true},
+}};
+
 constexpr std::array<GuidedStart, 3> kGuidedStarts{{
-    {1, "轻敲面包放在盘子里。", false, 0, false},
+    {1, "轻敲面包放在盘子里。", false, 0, false, false, kFirstDayPresses},
     {2, "增加了两个新项目。", false, 7, true},
     {3, "一个新的项目已经被添加。", true, 8, true},
 }};
