@@ -34,10 +34,10 @@ struct GuidePress {
 struct GuidedStart {
     int level = 0;
     std::string_view message = {};
-    bool isCoke = false;               // the arrow points at the drinks
-    std::int32_t posNo = 0;            // the anchor on the stand's placement table
-    bool waitsForPress = false;        // a notice, not a guided step
-    bool guidesFirstCustomer = false;  // the first customer is part of the lesson (a tutorial customer)
+    bool isCoke = false;                       // the arrow points at the drinks
+    std::int32_t posNo = 0;                    // the anchor on the stand's placement table
+    bool waitsForPress = false;                // a notice, not a guided step
+    bool guidesFirstCustomer = false;          // the first customer is a tutorial customer
     std::span<const GuidePress> presses = {};  // the guide's closing steps
 
     const GuidePress* press_at(std::int32_t step) const {
@@ -51,9 +51,9 @@ struct StandEntry {
     // Every stand has ten days, numbered on from a level that ends in 1.
     static constexpr int kLevels = 10;
 
-    std::string_view country = {};  // the key of its progress ("<country>Levels", "<country>Stars", "<country>Open")
-    int firstLevel = 0;        // its days are firstLevel .. firstLevel + 9
-    int scene = -1;            // the scene number of its street
+    std::string_view country = {};        // its progress keys' prefix ("USLevels", "USStars", "USOpen")
+    int firstLevel = 0;                   // its days are firstLevel .. firstLevel + 9
+    int scene = -1;                       // the scene number of its street
     bool* guidedStartFlag = nullptr;      // its shared `tutorialEnd`, kept across scenes
     void (*orders)(Customer&) = nullptr;  // what an arriving customer asks for
     int thiefFromDay = 7;                 // its day (1 to 10) from which the thief comes
@@ -64,16 +64,16 @@ struct StandEntry {
     std::int32_t (*decorationBonus)(std::int32_t cover, std::int32_t top) = nullptr;
     std::span<const GuidedStart> guidedStarts = {};  // its days that open with the guide
     // Opens the guide's popup placed on this stand's anchors; none: the popup's own placement.
-    void (*openGuidePopup)(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke,
-                           std::int32_t posNo, std::int32_t clickToGo) = nullptr;
+    void (*openGuidePopup)(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                           std::int32_t clickToGo) = nullptr;
 
     int last_level() const { return firstLevel + kLevels - 1; }
     bool holds(int level) const { return level >= firstLevel && level <= last_level(); }
     // Its guided start of `level`, or none.
     const GuidedStart* guided_start(int level) const;
     // Opens the guide's popup on `popup` the way this stand places it.
-    void open_guide_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke,
-                          std::int32_t posNo, std::int32_t clickToGo) const;
+    void open_guide_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                          std::int32_t clickToGo) const;
 };
 
 // Lists a stand (kept by address: the entry must outlive the program, a namespace-scope or

@@ -82,8 +82,7 @@ void AustraliaOrder(Customer& c) {
         }
     } else if (level == 33 || level == 34) {
         c.noOfOrders = 2;
-        PickBurgerKinds(c, 2,
-                        level == 33 ? std::span<const Orders>(kBurgers33) : std::span<const Orders>(kBurgers34));
+        PickBurgerKinds(c, 2, level == 33 ? std::span<const Orders>(kBurgers33) : std::span<const Orders>(kBurgers34));
     } else if (level <= 38) {
         c.noOfOrders = r.range_int(2, 4);
         PickBurgerKinds(c, c.noOfOrders,
