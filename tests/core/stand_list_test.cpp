@@ -5,6 +5,10 @@
 #include <csignal>
 #include <string>
 
+#include "content/aus/scene.h"
+#include "content/china/scene.h"
+#include "content/italy/scene.h"
+#include "content/us/scene.h"
 #include "core/LevelManager.h"
 #include "core/StandRegistry.h"
 
@@ -17,17 +21,19 @@ TEST(StandList, TheProgramListsItsStandsOneAfterAnotherWithTheirGuidedStartsInsi
     const auto stands = registered_stands();
     ASSERT_EQ(stands.size(), 4u);
     const std::array<std::string_view, 4> countries{"US", "China", "Italy", "Aus"};
+    // Each entry names the scene its stand's street registers under.
+    const std::array<int, 4> scenes{kUsSceneNumber, kChinaSceneNumber, kItalySceneNumber, kAusSceneNumber};
     for (std::size_t i = 0; i < stands.size(); ++i) {
         const StandEntry& s = *stands[i];
         SCOPED_TRACE(std::string(s.country));
         EXPECT_EQ(s.country, countries[i]);
+        EXPECT_EQ(s.scene, scenes[i]);
         EXPECT_EQ(stand_after(s), i + 1 < stands.size() ? stands[i + 1] : nullptr) << "a gap or an overlap of days";
         EXPECT_NE(s.orders, nullptr);
         EXPECT_NE(s.guidedStartFlag, nullptr);
         for (const GuidedStart& g : s.guidedStarts) EXPECT_TRUE(s.holds(g.level)) << g.level;
     }
     EXPECT_EQ(last_listed_level(), 40);
-    EXPECT_EQ(stand_of_scene(3), stand_of_country("Italy"));
 }
 
 TEST(StandListDeath, AStandThatCannotBeToldApartStopsTheProgram) {
