@@ -7,6 +7,7 @@
 #include "core/CountAchievement.h"
 #include "core/CustomerHandler.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "core/progress/Currency.h"
 #include "fx/LevelSoundManager.h"
@@ -27,6 +28,12 @@ void set_picture(Ref<SpriteRenderer>& holder, const std::string& picture) {
     if (holder && !picture.empty()) holder->set_picture(picture);
 }
 
+// Whether the level's stand puts fries on the boards (only then is the fries place its own).
+bool board_has_fries() {
+    const StandEntry* stand = stand_of_level(LevelManager::levelNo);
+    return stand && stand->boardHasFries;
+}
+
 }  // namespace
 
 std::span<const InvokeBinding> Customer::invoke_table() const {
@@ -42,7 +49,7 @@ void Customer::start() {
     const PrefStore& store = engine().store();
     if (plateOfEatableOrder) scaleOfEatableOrder = plateOfEatableOrder->local_scale();
     if (drinkingOrder) scaleOfDrinkableOrder = drinkingOrder->local_scale();
-    if (fries && LevelManager::levelNo > 30) scaleOfFries = fries->local_scale();
+    if (fries && board_has_fries()) scaleOfFries = fries->local_scale();
     if (store.has_key("Radio")) radioPurchased = true;
     hasWhistle = store.has_key("Whistle");
     hasbell = store.has_key("Bell");
@@ -198,7 +205,7 @@ Task Customer::MoveToPosition(Vec3 finalPos, bool toOrder) {
         orderPlaced = true;
         GetOrder();
     } else {
-        if (friesTween && LevelManager::levelNo > 30) friesTween->set_enabled(false);
+        if (friesTween && board_has_fries()) friesTween->set_enabled(false);
         if (leavingWithoutPaying && handler) handler->noOfEscapedCustomers += 1;  // got away unpaid
         leavingWithoutPaying = false;
         if (eatableOrderTween) eatableOrderTween->set_enabled(false);

@@ -103,11 +103,10 @@ public:
     Task MoveToPosition(Vec3 finalPos, bool toOrder);
     void MoveToEndPosition();
 
+    // The arriving customer asks for what the stand of the level sells (its entry's orders).
     void GetOrder();
-    void USOrders();
-    void ChinaOrders();
-    void ItalyOrders();
-    void AustraliaOrder();
+    // Adds one item to the order and shows it on the board (the stands' order rules call it).
+    void AddOrder(Orders o);
     void CheckForOrder(Orders orderNo);
     void SetEatableSprite(Orders orderNo);
     void RemoveOrderFromBoard(Orders orderNo);
@@ -132,8 +131,6 @@ private:
     void Departure();
     void PayOrWalkOff();
     void ServeByTap();
-    void PickBurgerKinds(int picks, std::span<const Orders> burgers);
-    void AddOrder(Orders o);
     void SetWalkOrders(bool walking);
     bool currentStandTutorialEnd() const;
     void ColorBar(float left);

@@ -11,6 +11,7 @@
 #include "core/GuidePopup.h"
 #include "core/LevelManager.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -19,7 +20,11 @@ namespace sk {
 
 namespace {
 
-bool is_one_of(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+// The level's guided start on its stand's list, or none.
+const GuidedStart* guided_start_of(int level) {
+    const StandEntry* stand = stand_of_level(level);
+    return stand ? stand->guided_start(level) : nullptr;
+}
 
 }  // namespace
 
@@ -64,7 +69,8 @@ void CustomerHandler::start() {
 Task CustomerHandler::BringCustomers() {
     co_await wait_seconds(5);
     // Levels that open with a new-item notice let the player read it before anyone comes.
-    if (!is_one_of(LevelManager::levelNo, {2, 3, 22, 23, 33, 34}) && !stop) InitializeCustomer();
+    const GuidedStart* guide = guided_start_of(LevelManager::levelNo);
+    if (!(guide && guide->waitsForPress) && !stop) InitializeCustomer();
     float t = 0;
     while (true) {
         if (gameTimer <= 0) {
@@ -132,10 +138,10 @@ void CustomerHandler::InitializeCustomer() {
     Customer* customer = customerPool[index].get();
 
     // The guided first customer of a tutorial level always takes the second free place.
-    const int level = LevelManager::levelNo;
-    if (is_one_of(level, {1, 11, 13, 21, 31, 32}) && noOfCustomers == 0) {
+    if (const GuidedStart* guide = guided_start_of(LevelManager::levelNo);
+        guide && !guide->waitsForPress && noOfCustomers == 0) {
         if (Stand* stand = Stand::loaded()) stand->firstCustomer = customer;
-        if (is_one_of(level, {11, 13, 32})) customer->tutorialOn = true;
+        if (guide->guidesFirstCustomer) customer->tutorialOn = true;
         slot = std::min<std::size_t>(1, availablePositions.size() - 1);
     }
     noOfCustomers += 1;

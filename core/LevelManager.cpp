@@ -1,5 +1,6 @@
 #include "core/LevelManager.h"
 
+#include "core/StandRegistry.h"
 #include "platform/engine.h"
 
 namespace sk {
@@ -55,14 +56,14 @@ LevelManager::BoardPlace LevelManager::place_of(Orders o) {
 }
 
 std::string_view LevelManager::country_of(int level) {
-    if (level >= 1 && level <= 10) return "US";
-    if (level >= 11 && level <= 20) return "China";
-    if (level >= 21 && level <= 30) return "Italy";
-    if (level >= 31 && level <= 40) return "Aus";
-    return {};
+    const StandEntry* stand = stand_of_level(level);
+    return stand ? stand->country : std::string_view{};
 }
 
-int LevelManager::scene_of(int level) { return level >= 1 && level <= 40 ? (level - 1) / 10 + 1 : -1; }
+int LevelManager::scene_of(int level) {
+    const StandEntry* stand = stand_of_level(level);
+    return stand ? stand->scene : -1;
+}
 
 std::int32_t LevelManager::target_of(int level) const {
     return level >= 0 && static_cast<std::size_t>(level) < targetScore.size() ? targetScore[static_cast<std::size_t>(level)] : 0;

@@ -56,9 +56,9 @@ public:
     // The level within its country, 1 to 10, and the level digit (0 for a tenth level).
     static int level_in_country(int level) { return level % 10 == 0 ? 10 : level % 10; }
     static int level_digit(int level) { return level % 10; }
-    // "US", "China", "Italy", "Aus" for 1-10, 11-20, 21-30, 31-40; empty outside 1..40.
+    // The country key of the stand whose days hold `level` ("US" for 1-10, ...), empty for none.
     static std::string_view country_of(int level);
-    // Scene number of the level's country (1 to 4), or -1 outside 1..40.
+    // Scene number of the level's stand, or -1 when no stand holds the level.
     static int scene_of(int level);
     // The target of `level`, or 0 when the list does not reach it.
     std::int32_t target_of(int level) const;

@@ -1,9 +1,6 @@
 #include "core/Stand.h"
 
-#include <cstdlib>
-
-#include <spdlog/spdlog.h>
-
+#include "core/StandRegistry.h"
 #include "core/progress/SpecialItemCounts.h"
 #include "platform/engine.h"
 
@@ -38,25 +35,16 @@ bool current_stand_tutorial_end() {
     return stand && stand->tutorial_end();
 }
 
-bool Stand::list_guided_start_flag(bool& flag) {
-    if (guidedStartFlagCount_ == guidedStartFlags_.size()) {
-        // Runs before main(): a stand more than the list holds is a build mistake.
-        spdlog::critical("stand: more than {} stands list a guided-start flag", guidedStartFlags_.size());
-        std::abort();
-    }
-    guidedStartFlags_[guidedStartFlagCount_++] = &flag;
-    return true;
-}
-
 // Each stand's guided-start flag outlives its scene.
 bool any_stand_tutorial_end() {
-    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i)
-        if (*Stand::guidedStartFlags_[i]) return true;
+    for (const StandEntry* stand : registered_stands())
+        if (stand->guidedStartFlag && *stand->guidedStartFlag) return true;
     return false;
 }
 
 void clear_stand_tutorial_ends() {
-    for (std::size_t i = 0; i < Stand::guidedStartFlagCount_; ++i) *Stand::guidedStartFlags_[i] = false;
+    for (const StandEntry* stand : registered_stands())
+        if (stand->guidedStartFlag) *stand->guidedStartFlag = false;
 }
 
 }  // namespace sk

@@ -3,8 +3,6 @@
 // controller in kitchen/ derives from this and registers itself when it is created, so customers,
 // coin piles, the thief and the tutorial ask "the stand" and never name a country. A new stand adds
 // a controller beside the others and touches nothing in core/.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,24 +58,16 @@ public:
     void awake() override;
     void on_destroy() override;
 
-    // Each stand keeps its own guided-start flag across scenes and lists it here once, at program
-    // start (a namespace-scope constant in its controller's file). Returns true.
-    static bool list_guided_start_flag(bool& flag);
-
     static void reset_shared() { noOfPerfects = 0; }
 
 private:
     static inline Ref<Stand> loaded_;
-    // Constant-initialised, so listing from another file's start-up code always finds it ready.
-    static inline std::array<bool*, 8> guidedStartFlags_{};
-    static inline std::size_t guidedStartFlagCount_ = 0;
-    friend bool any_stand_tutorial_end();
-    friend void clear_stand_tutorial_ends();
 };
 
 // Whether the loaded stand has ended its guided start ("not over" when no stand is loaded).
 bool current_stand_tutorial_end();
-// Whether any country's stand has ended its guided start (each keeps its own flag across scenes).
+// Whether any country's stand has ended its guided start (each keeps its own flag across scenes and
+// lists it with its entry, core/StandRegistry.h).
 bool any_stand_tutorial_end();
 // A stand starts its day: no country's guided start counts as over until this one's ends.
 void clear_stand_tutorial_ends();

@@ -7,6 +7,7 @@
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "core/progress/ScrambledCounter.h"
 #include "core/progress/SpecialItemCounts.h"
@@ -19,10 +20,16 @@ namespace sk {
 
 namespace {
 
-// From the eighth US level, and from the seventh level of the other countries.
+// From the day its stand names (the eighth US day, the seventh elsewhere) to the stand's last.
 bool thief_level(int level) {
-    return (level >= 8 && level <= 10) || (level >= 17 && level <= 20) || (level >= 27 && level <= 30) ||
-           (level >= 37 && level <= 40);
+    const StandEntry* stand = stand_of_level(level);
+    return stand && level >= stand->firstLevel + stand->thiefFromDay - 1;
+}
+
+// A theft on one of the thief days of a stand whose thefts bring the handcuff offer back.
+bool theft_brings_handcuff_offer(int level) {
+    const StandEntry* stand = stand_of_level(level);
+    return stand && stand->thiefBringsHandcuffOffer && thief_level(level);
 }
 
 // Whether a box reaches into the game's 16:9 frame of the street (what every screen shows).
@@ -80,9 +87,8 @@ void Thief::bringThiefIn() {
     if (CustomerHandler* handler = CustomerHandler::_instance.get())
         start_task("MoveToPosition", MoveToPosition(handler->customerEndPosition));
 
-    const int level = LevelManager::levelNo;
-    if (SpecialItemCounts::handcuffNo <= 0 && store.get_int("handcuffPanel", 0) != 2 && coinsStolen >= 1 && level >= 8 &&
-        level <= 10) {
+    if (SpecialItemCounts::handcuffNo <= 0 && store.get_int("handcuffPanel", 0) != 2 && coinsStolen >= 1 &&
+        theft_brings_handcuff_offer(LevelManager::levelNo)) {
         invoke("bringThiefAgain", 9);
         store.set_int("handcuffPanel", 2);
     }

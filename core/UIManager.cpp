@@ -13,6 +13,7 @@
 #include "core/BackKey.h"
 #include "core/LevelManager.h"
 #include "core/LoadingBar.h"
+#include "core/StandRegistry.h"
 #include "core/progress/Currency.h"
 #include "core/progress/FirstRunDefaults.h"
 #include "core/progress/ScrambledCounter.h"
@@ -37,6 +38,12 @@ constexpr double kAchievementNoticeSeconds = 4;
 
 void show(const Ref<GameObject>& o, bool on) {
     if (o) o->set_active(on);
+}
+
+// The stand whose door a won `level` opens: the next stand's, when `level` is its stand's last day.
+const StandEntry* next_country_opened_by(int level) {
+    const StandEntry* stand = stand_of_level(level);
+    return stand && level == stand->last_level() ? stand_after(*stand) : nullptr;
 }
 
 int shown_number(const Label& l) {
@@ -133,8 +140,9 @@ Task UIManager::IncrementCoins() {
 }
 
 void UIManager::ForCoinAdd() {
-    if (LevelManager::levelNo >= 1 && LevelManager::levelNo <= 10)
-        Bonus_coin = 5 * _tabelcover - 5;
+    // A stand may count its decorations its own way; the others share one rule.
+    if (const StandEntry* stand = stand_of_level(LevelManager::levelNo); stand && stand->decorationBonus)
+        Bonus_coin = stand->decorationBonus(_tabelcover, _tabeltop);
     else
         Bonus_coin = _tabelcover >= 1 ? 3 * (_tabelcover + _tabeltop) - 6 : 0;
 }
@@ -188,9 +196,9 @@ void UIManager::OnGameOver() {
             set_counter(store, env + "Levels", levelNoOfEnv, engine().random());
         // The last day of a country won opens the next one, however the player leaves this panel.
         // (The country flags count as set up then, so the country panel's first opening keeps it.)
-        if (levelNoOfEnv == 10 && level >= 10 && level < 40) {
+        if (const StandEntry* next = next_country_opened_by(level)) {
             if (store.get_int("levelaaa", 0) == 0) store.set_int("levelaaa", 1);
-            store.set_int(std::string(LevelManager::country_of(level + 1)) + "Open", 1);
+            store.set_int(std::string(next->country) + "Open", 1);
         }
     }
     if (dayEarningsHeading) dayEarningsHeading->set_text(fmt::format("第{} 天", levelNoOfEnv));
@@ -282,7 +290,7 @@ void UIManager::NextLevel() {
     // One level forward per day, however often the button is pressed before the scene changes.
     if (totalCoins < target() || leaving_) return;
     const int level = ++LevelManager::levelNo;
-    if (level > 40) return LeaveTo(0);
+    if (!stand_of_level(level)) return LeaveTo(0);  // past the last stand's last day
     LevelManager::envNo = std::string(LevelManager::country_of(level));
     LeaveTo(LevelManager::scene_of(level));
 }

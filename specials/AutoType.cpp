@@ -1,12 +1,12 @@
 #include "specials/AutoType.h"
 
-#include <array>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "core/LevelManager.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
 #include "platform/text_language.h"
@@ -74,43 +74,16 @@ Task AutoType::TypeText() {
 }
 
 void AutoType::OpenLevelTutorial() {
-    struct Row {
-        int level;
-        std::string_view message;
-        bool isCoke;
-        std::int32_t posNo, clickToGo;
-    };
-    // The levels whose day starts with a guided step or a new-item notice.
-    static constexpr std::array<Row, 12> kRows{{
-        {1, "轻敲面包放在盘子里。", false, 0, 0},
-        {2, "增加了两个新项目。", false, 7, 1},
-        {3, "一个新的项目已经被添加。", true, 8, 1},
-        {11, "轻敲放盘子。", false, 9, 0},
-        {13, "点击碗，然后放到托盘上。", false, 10, 0},
-        {21, "按一下比萨的底部把它放到盘子上", false, 0, 0},
-        {22, "添加了非蔬菜的比萨配料", true, 5, 1},
-        {23, "一个新的项目已经被添加。", true, 6, 1},
-        {31, "轻拍面包，然后把它放在盘子里", false, 0, 0},
-        {32, "轻敲油锅做薯条.", false, 8, 0},
-        {33, "添加了蔬菜配料的汉堡。", true, 4, 1},
-        {34, "添加了一个汉堡的新项目。", true, 5, 1},
-    }};
+    // The days whose start is guided are on their stand's list, with the guide's first step.
     const int level = LevelManager::levelNo;
     TutorialPanel* panel = world_holder();
-    for (const Row& row : kRows) {
-        if (row.level != level) continue;
+    const StandEntry* standEntry = stand_of_level(level);
+    if (const GuidedStart* row = standEntry ? standEntry->guided_start(level) : nullptr) {
         // The stand raises its guided-touch flags for the level (the first day's bun box, ...).
         if (Stand* stand = Stand::loaded()) stand->BeginGuidedStart(level);
         if (!panel) return;
         panel->game_object().set_active(true);
-        if (level <= 10)
-            panel->OpenPopup(row.message, false, row.isCoke, row.posNo, row.clickToGo);
-        else if (level <= 20)
-            panel->OpenPopupChina(row.message, false, row.isCoke, row.posNo, row.clickToGo);
-        else if (level <= 30)
-            panel->OpenPopupItaly(row.message, false, row.isCoke, row.posNo, row.clickToGo);
-        else
-            panel->OpenPopupAustralia(row.message, false, row.isCoke, row.posNo, row.clickToGo);
+        standEntry->open_guide_popup(*panel, row->message, false, row->isCoke, row->posNo, row->waitsForPress ? 1 : 0);
         return;
     }
     if (noOfExtraPopup > 0 && panel) {

@@ -7,6 +7,7 @@
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/Stand.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
 #include "kitchen/ItemFeel.h"
 #include "platform/engine.h"
@@ -76,37 +77,20 @@ void TutorialPanel::RefuseTouchOnBubble() {
 void TutorialPanel::PressToContinue() {
     const std::int32_t step = tutNo;
     if (step > 0) clickToNext = false;
-    switch (LevelManager::levelNo) {
-        case 1:
-            if (step == 1) {
-                if (TutorialPanel* c = canvas_holder()) {
-                    show(c, true);
-                    c->OpenPopup(
-                        "玩家可以<color=#40FFE7>购买钻石</color>或\n通过<color=red>5个完美的服务</color>获得钻石!",
-                        true, false, 6, 1);
-                }
-            } else if (step == 2) {
-                show(canvas_holder(), false);
-                if (TutorialPanel* w = world_holder()) {
-                    show(w, true);
-                    w->OpenPopup("把烧焦的香肠放在垃圾箱里!", false, false, 9, 1);
-                }
-            } else if (step >= 3) {
-                ExtrasFirstElseStartTheDay();
-            }
-            break;
-        case 11:
-            if (step == 0) {
-                show(world_holder(), false);
-                if (TutorialPanel* c = canvas_holder()) {
-                    show(c, true);
-                    c->OpenPopupChina("一口锅可以装两碗面!", true, false, 16, 1);
-                }
-            } else {
-                ExtrasFirstElseStartTheDay();
-            }
-            break;
-        default: ExtrasFirstElseStartTheDay(); break;
+    // A guided day may list what its presses open before the day starts.
+    const int level = LevelManager::levelNo;
+    const StandEntry* stand = stand_of_level(level);
+    const GuidedStart* guide = stand ? stand->guided_start(level) : nullptr;
+    const GuidePress* press = guide ? guide->press_at(step) : nullptr;
+    if (!press) {
+        ExtrasFirstElseStartTheDay();
+    } else if (press->then != GuidePress::Then::Nothing) {
+        const bool onCanvas = press->then == GuidePress::Then::OpenOnCanvas;
+        if (press->hidesOther) show(onCanvas ? world_holder() : canvas_holder(), false);
+        if (TutorialPanel* next = onCanvas ? canvas_holder() : world_holder()) {
+            show(next, true);
+            stand->open_guide_popup(*next, press->message, press->upArrow, false, press->posNo, 1);
+        }
     }
     tutNo = step + 1;
 }
@@ -143,12 +127,11 @@ void TutorialPanel::SpecialTutorials() {
         anchor = anchors[i];
         break;
     }
-    switch (engine().scene_index()) {
-        case 2: OpenPopupChina(message, false, false, anchor, 1); break;
-        case 3: OpenPopupItaly(message, false, false, anchor, 1); break;
-        case 4: OpenPopupAustralia(message, false, false, anchor, 1); break;
-        default: OpenPopup(message, false, false, anchor, 1); break;
-    }
+    // Placed on the anchors of the stand whose street this is.
+    if (const StandEntry* stand = stand_of_scene(engine().scene_index()))
+        stand->open_guide_popup(*this, message, false, false, anchor, 1);
+    else
+        OpenPopup(message, false, false, anchor, 1);
     noOfExtraPopup -= 1;
 }
 

@@ -12,6 +12,7 @@
 #include "kitchen/StandKit.h"
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/aus/Australia_Entry.h"
 #include "kitchen/aus/Burger.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
@@ -25,8 +26,8 @@ using namespace stand_kit;
 
 namespace {
 
-// This stand's guided-start flag, listed with the other stands' at program start.
-[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Australia_Manager::tutorialEnd);
+// This stand's entry (its days, scene, orders and guide), listed with the other stands' at program start.
+[[maybe_unused]] const bool standListed = register_stand(aus_stand_entry());
 
 
 void open_step(std::string_view message, int posNo, bool australia) {

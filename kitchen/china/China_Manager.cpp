@@ -8,6 +8,7 @@
 #include "kitchen/Availability.h"
 #include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/china/China_Entry.h"
 #include "kitchen/china/ChineseUtensils.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
@@ -21,8 +22,8 @@ using namespace stand_kit;
 
 namespace {
 
-// This stand's guided-start flag, listed with the other stands' at program start.
-[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(China_Manager::tutorialEnd);
+// This stand's entry (its days, scene, orders and guide), listed with the other stands' at program start.
+[[maybe_unused]] const bool standListed = register_stand(china_stand_entry());
 
 constexpr int kFirstSoupLevel = 13;
 

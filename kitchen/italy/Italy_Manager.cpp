@@ -9,6 +9,7 @@
 #include "kitchen/CokeCrate.h"
 #include "kitchen/StandKit.h"
 #include "kitchen/ObjectMotion.h"
+#include "kitchen/italy/Italy_Entry.h"
 #include "kitchen/italy/Pizza.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
@@ -22,8 +23,8 @@ using namespace stand_kit;
 
 namespace {
 
-// This stand's guided-start flag, listed with the other stands' at program start.
-[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(Italy_Manager::tutorialEnd);
+// This stand's entry (its days, scene, orders and guide), listed with the other stands' at program start.
+[[maybe_unused]] const bool standListed = register_stand(italy_stand_entry());
 
 constexpr std::string_view kFirstCover = "Italy/1";
 constexpr std::string_view kFirstTop = "Italy/top-strip-1";

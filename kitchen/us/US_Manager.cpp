@@ -11,6 +11,7 @@
 #include "kitchen/MakeTikki.h"
 #include "kitchen/ObjectMotion.h"
 #include "kitchen/us/HotDog.h"
+#include "kitchen/us/US_Entry.h"
 #include "menu/MenuManager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -23,8 +24,8 @@ using namespace stand_kit;
 
 namespace {
 
-// This stand's guided-start flag, listed with the other stands' at program start.
-[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(US_Manager::tutorialEnd);
+// This stand's entry (its days, scene, orders and guide), listed with the other stands' at program start.
+[[maybe_unused]] const bool standListed = register_stand(us_stand_entry());
 
 
 void open_step(std::string_view message, int posNo) {

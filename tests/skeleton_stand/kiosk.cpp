@@ -1,9 +1,12 @@
 #include "tests/skeleton_stand/kiosk.h"
 
+#include <array>
+
 #include "content/stand/item_kit.h"
 #include "content/stand/stand_scene.h"
 #include "core/Customer.h"
 #include "core/Serving.h"
+#include "core/StandRegistry.h"
 #include "kitchen/DropUnderFinger.h"
 #include "kitchen/Finger.h"
 #include "kitchen/ServingItemMoves.h"
@@ -17,17 +20,31 @@ namespace {
 using Orders = LevelManager::Orders;
 namespace L = kiosk_layout;
 
-// The kiosk's guided-start flag, listed with the other stands' at program start.
-[[maybe_unused]] const bool guidedStartListed = Stand::list_guided_start_flag(KioskStand::tutorialEnd);
-
-bool hot_dog_family(Orders kind) {
-    return kind == Orders::HOTDOG || kind == Orders::HOTDOG_YELLOW || kind == Orders::HOTDOG_RED;
+// Every customer of the kiosk asks for one snack (it takes the plate place of the board).
+void KioskOrders(Customer& c) {
+    c.noOfOrders = 1;
+    c.AddOrder(kSnackOrder);
 }
+
+// Its first day opens with a notice that a press closes; nobody comes before it is read.
+constexpr std::array<GuidedStart, 1> kGuidedStarts{{{kKioskFirstLevel, "一个新的项目已经被添加。", false, 10, true}}};
+
+constexpr StandEntry kKioskEntry{
+    .country = kKioskCountry,
+    .firstLevel = kKioskFirstLevel,
+    .scene = kKioskSceneNumber,
+    .guidedStartFlag = &KioskStand::tutorialEnd,
+    .orders = KioskOrders,
+    .guidedStarts = kGuidedStarts,
+};
+
+// The kiosk's entry, listed with the other stands' at program start: the one line a stand adds.
+[[maybe_unused]] const bool standListed = register_stand(kKioskEntry);
 
 }  // namespace
 
 std::string_view KioskStand::OrderBoardPicture(Orders kind) const {
-    return hot_dog_family(kind) ? L::pic::kBoardSnack : std::string_view{};
+    return kind == kSnackOrder ? L::pic::kBoardSnack : std::string_view{};
 }
 
 void Snack::start() { home_ = game_object().position(); }
@@ -50,15 +67,14 @@ void Snack::on_touch_up() {
             Customer* customer = c.game_object().get<Customer>();
             if (!customer) return false;
             bool reached = false, wrong = false;
-            offer_to_customer(*customer, Orders::HOTDOG, reached, wrong);
+            offer_to_customer(*customer, kSnackOrder, reached, wrong);
             if (reached) taker = customer;
             return reached;
         });
     if (taker) {
-        // The recipe: one snack takes any hot-dog order (another variant pays half).
+        // The recipe: one snack takes the snack order.
         Serving item;
-        item.kind = Orders::HOTDOG;
-        item.takesFamilyEntry = true;
+        item.kind = kSnackOrder;
         item.patienceBack = 20;
         item.price = kSnackPrice;
         item.clearsEatableKind = true;
@@ -78,8 +94,8 @@ Task Snack::ReturnHome() {
 void register_kiosk_scene(Engine& e, const BalanceData& balance) {
     e.register_scene(kKioskSceneNumber, kKioskSceneName, [&balance](Engine& engine) {
         StandScene scene;
-        scene.country = "US";
-        scene.firstLevel = 1;
+        scene.country = kKioskCountry;
+        scene.firstLevel = kKioskFirstLevel;
         scene.worldHeight = L::kWorldHeight;
         scene.backdropPicture = L::pic::kBackdrop;
         scene.counterPicture = L::pic::kCounter;

@@ -1,7 +1,8 @@
 #pragma once
 // The smallest stand the skeleton makes: a kiosk with one item (a ready snack that waits at its
-// place, dragged to a customer) and one recipe (the snack takes any hot-dog order), its own layout
-// table, its controller, its scene builder and the bot's table for it. Everything else (the street,
+// place, dragged to a customer) and one recipe (the snack takes the snack order), its own layout
+// table, its controller, its scene builder, its entry in the list of stands (its days, scene and
+// what its customers order) and the bot's table for it. Everything else (the street,
 // the HUD, the customers, the coin piles, the thief, the special items, the guide) comes from the
 // frame every stand shares.
 #include <array>
@@ -32,12 +33,19 @@ inline constexpr std::string_view kBoardSnack = "US/bun-perfect";
 
 inline constexpr const char* kKioskSceneName = "Kiosk_Scene";
 inline constexpr int kKioskSceneNumber = 90;
+// Its days follow the last country's, under its own progress key.
+inline constexpr std::string_view kKioskCountry = "Kiosk";
+inline constexpr int kKioskFirstLevel = 41;
 inline constexpr std::int32_t kSnackPrice = 25;
+// The snack goes on the board's plate place, under the order kind of a plain hot dog.
+inline constexpr LevelManager::Orders kSnackOrder = LevelManager::Orders::HOTDOG;
 
 // ---- The controller ----------------------------------------------------------------------------------
 class KioskStand final : public Stand {
 public:
     static inline bool tutorialEnd = false;
+    // A day starts with no stand's guided start over, as on every stand.
+    void start() override { clear_stand_tutorial_ends(); }
     bool tutorial_end() const override { return tutorialEnd; }
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void ServeByTap(Customer&) override {}

@@ -11,6 +11,7 @@
 #include "bot/board_serving.h"
 #include "bot/player.h"
 #include "core/BalanceData.h"
+#include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
@@ -77,7 +78,7 @@ protected:
 };
 
 TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
-    play(2);
+    play(kKioskFirstLevel);
     ASSERT_EQ(engine->scene_name(), kKioskSceneName);
     EXPECT_EQ(bot->days_seen(), 1) << "the end-of-day panel never showed";
     EXPECT_TRUE(KioskStand::tutorialEnd) << "the guide's bubble never let the day start";
@@ -90,8 +91,39 @@ TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
     EXPECT_GE(UIManager::_instance->totalCoins, kSnackPrice / 2 * served());
 }
 
+// The kiosk's one entry in the list of stands gives it its days, its scene, its guided start and
+// its customers' orders: nothing of another stand's.
+TEST_F(KioskDay, ItsListedDaysOpenItsSceneAndItsCustomersAskForItsSnack) {
+    EXPECT_EQ(LevelManager::country_of(kKioskFirstLevel + 9), kKioskCountry);
+    EXPECT_EQ(LevelManager::scene_of(kKioskFirstLevel), kKioskSceneNumber);
+    open(kKioskFirstLevel);
+    frames(120 * 8);
+    EXPECT_EQ(LevelManager::levelNo, kKioskFirstLevel) << "the scene played another stand's level";
+    EXPECT_EQ(LevelManager::envNo, kKioskCountry);
+    ASSERT_TRUE(CustomerHandler::_instance);
+    EXPECT_EQ(CustomerHandler::_instance->noOfCustomers, 0) << "a customer came before the first day's notice was read";
+    for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
+        pointer(PlatformEvent::Kind::PointerDown, kEmptyStreet);
+        frames(2);
+        pointer(PlatformEvent::Kind::PointerUp, kEmptyStreet);
+        frames(30);
+    }
+    ASSERT_TRUE(KioskStand::tutorialEnd);
+    frames(120 * 30);
+    int seated = 0;
+    const GameObject* pool = engine->find("Customers/Pool");
+    ASSERT_NE(pool, nullptr);
+    for (const GameObject* o : pool->children()) {
+        const Customer* c = o->get<Customer>();
+        if (!c || !c->orderPlaced) continue;
+        ++seated;
+        EXPECT_EQ(c->myOrder, std::vector<LevelManager::Orders>{kSnackOrder}) << o->name;
+    }
+    EXPECT_GE(seated, 2);
+}
+
 TEST_F(KioskDay, ASnackLetGoWhereNobodyTakesItGlidesHomeAndServesNobody) {
-    open(2);
+    open(kKioskFirstLevel);
     frames(2);
     // The guide's bubble waits for a press; then the day runs.
     for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
