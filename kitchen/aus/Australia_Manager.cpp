@@ -46,11 +46,6 @@ void clear_selection(bool& selected, const Ref<GameObject>& ring) {
 
 }  // namespace
 
-void Australia_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void Australia_Manager::start() {
     engine().store().set_int("AusOpen", 1);
     clear_stand_tutorial_ends();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Stand.h"
+#include "kitchen/CountryStand.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,7 +19,7 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class Australia_Manager final : public Stand {
+class Australia_Manager final : public CountryStand<Australia_Manager> {
 public:
     std::int32_t cokePrice = 0, lessBakedBurger = 0, perfectBurger = 0, friesPrice = 0;
     std::vector<std::string> burgerTikkiVariations;  // patty: raw and cooking, perfect, burnt
@@ -48,27 +48,17 @@ public:
     bool clickedBurger = false, clickedTikki = false, clickedTomato = false, clickedOnion = false,
          clickedCabbage = false, cickedFries = false, clickedCoke = false;
     Ref<MakeTikki> clickedTikkiDestinationFunction;
-    Ref<ObjectMotion> clickedItemDestinationFunction;
     Ref<Burger> clickedHotDogDestinationFunction;
-    Ref<GameObject> dustbin;
-    Ref<ObjectMotion> tomato, onion, cabbage, cupCake;
+    Ref<ObjectMotion> tomato, onion, cabbage;
     Ref<GameObject> tomatoAdd, onionAdd, cabbageAdd, friesAdd;  // stocks, hidden on the early levels
     Ref<Burger> firstBurger;
     Ref<MakeTikki> firstTikki;
     Ref<ObjectMotion> firstFries;
     bool clickfirstBun = false, clickFirstTikki = false, clickFirstFryer = false;  // guided box touches
-    Ref<SpriteRenderer> tableCover, tableTop;
-    Ref<GameObject> starting_text;
 
-    static inline Ref<Australia_Manager> _instance;
-    static inline bool tutorialEnd = false;
-
-    void awake() override;
     void start() override;
     void on_enable() override;
 
-    bool tutorial_end() const override { return tutorialEnd; }
-    void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
@@ -83,7 +73,6 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
-    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateAllFriesSelection();
@@ -92,11 +81,6 @@ public:
     void TikkiReached();
     void HotDogReached();
     void ObjectReached();
-
-    static void reset_shared() {
-        _instance.reset();
-        tutorialEnd = false;
-    }
 
 private:
     void HideEarlyStocks();

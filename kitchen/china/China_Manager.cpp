@@ -41,11 +41,6 @@ void unselect(ObjectMotion* item) {
 
 }  // namespace
 
-void China_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 bool China_Manager::SoupSold() const { return LevelManager::levelNo >= kFirstSoupLevel; }
 
 void China_Manager::start() {

@@ -43,11 +43,6 @@ void deselect(Pizza* pizza) {
 
 }  // namespace
 
-void Italy_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void Italy_Manager::start() {
     engine().store().set_int("ItalyOpen", 1);
     clear_stand_tutorial_ends();

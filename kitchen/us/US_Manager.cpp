@@ -36,11 +36,6 @@ void open_step(std::string_view message, int posNo) {
 
 }  // namespace
 
-void US_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void US_Manager::start() {
     tutorialEnd = false;
     if (LevelManager::levelNo == 1) {
