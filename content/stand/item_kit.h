@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "kitchen/ItemFeel.h"
 #include "platform/gfx/draw_list.h"
@@ -54,8 +55,8 @@ OnClickObject& on_touch(GameObject& o, std::function<void()> action);
 // something, and shakes with a "hm" when the touch gave nothing (the stand is full, or the guide
 // waits for another touch).
 template <class StandT>
-void stock_box(GameObject& box, StandT& stand, std::int32_t StandT::*filled, std::int32_t StandT::* /*total*/,
-               void (StandT::*refill)()) {
+void stock_box(GameObject& box, StandT& stand, std::int32_t std::type_identity_t<StandT>::*filled,
+               std::int32_t std::type_identity_t<StandT>::* /*total*/, void (StandT::*refill)()) {
     ItemFeel& feel = add_feel(box, false);
     feel.pickedSound.reset();
     on_touch(box, [owner = Ref<StandT>(&stand), refill, filled, feel = Ref<ItemFeel>(&feel)] {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/CokeCrate.h"
 #include "kitchen/CountryStand.h"
+#include "kitchen/GrillRowParts.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,7 +21,7 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class Australia_Manager final : public CountryStand<Australia_Manager> {
+class Australia_Manager final : public CountryStand<Australia_Manager>, public GrillRowParts, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedBurger = 0, perfectBurger = 0, friesPrice = 0;
     std::vector<std::string> burgerTikkiVariations;  // patty: raw and cooking, perfect, burnt
@@ -30,20 +32,12 @@ public:
     std::vector<Ref<SpriteRenderer>> burgerPlates;    // each carries an Availability (free: no bun)
     std::vector<Ref<GameObject>> burgerPlateLocks;    // element k covers plate k + 2
     std::vector<Ref<SpriteRenderer>> burgerOnPlates;  // the buns, each a Burger
-    std::vector<Ref<GameObject>> grills;              // one grill of two places per equipment level
-    std::vector<Ref<GameObject>> grillLocks;          // element k covers grill k + 1
-    std::vector<Ref<SpriteRenderer>> grillTikkis;     // the patties, each a MakeTikki
-    std::vector<Ref<Availability>> grillPlaces;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
     Ref<SpriteRenderer> fryer;
     std::vector<std::string> fryerVariations;     // one fryer picture per fries equipment level
     std::vector<Ref<GameObject>> friesCluster;    // the fries shown in the fryer, one per level
     std::vector<Ref<SpriteRenderer>> friesPack;   // each an ObjectMotion of kind fries
     std::vector<Ref<Availability>> friesPlaces;
-    std::int32_t grillsFilledCount = 0, totalGrillsAvailable = 0;
     std::int32_t platesFilledCount = 0, totalPlatesAvailable = 0;
-    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
     std::int32_t friesFilled = 0, totalFriesAvailable = 0;
     bool clickedBurger = false, clickedTikki = false, clickedTomato = false, clickedOnion = false,
          clickedCabbage = false, cickedFries = false, clickedCoke = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/CokeCrate.h"
 #include "kitchen/CountryStand.h"
 #include "platform/ref.h"
 
@@ -20,7 +21,7 @@ class ObjectMotion;
 class Pizza;
 class SpriteRenderer;
 
-class Italy_Manager final : public CountryStand<Italy_Manager> {
+class Italy_Manager final : public CountryStand<Italy_Manager>, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedPizza = 0, perfectPizza = 0;
     std::vector<std::string> pizzaBakedVariations;  // 0 raw base, 1 baked veg, 2 baked meat, 3 burnt
@@ -37,13 +38,10 @@ public:
     std::vector<Ref<Availability>> ovenPlaces;
     std::vector<Ref<BoxCollider>> ovenColliders;
     std::vector<Ref<Pizza>> ovenPizzas;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
     std::vector<Ref<GameObject>> cokePlaceLocks;  // element k covers coke place k + 2
     std::vector<bool> fridePlaces;                // true while that fridge slot is empty
     std::vector<Ref<GameObject>> frideBottles;
-    std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, cokesFilled = 0,
-                 totalCokesAvailable = 0, fridgeFilledCount = 0;
+    std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, fridgeFilledCount = 0;
     bool clickedNonVeg = false, clickedVeg = false, clickedCheese = false, clickedChilledCoke = false,
          clickedCoke = false, clickedOvenPizza = false, clickedPlatePizza = false;
     Ref<Pizza> clickedPizzaDestinationFunction;

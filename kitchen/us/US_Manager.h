@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/CokeCrate.h"
 #include "kitchen/CountryStand.h"
+#include "kitchen/GrillRowParts.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,7 +21,7 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class US_Manager final : public CountryStand<US_Manager> {
+class US_Manager final : public CountryStand<US_Manager>, public GrillRowParts, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedHotdog = 0, perfectHotDog = 0;
     std::vector<std::string> hotDogTikkiVariations;         // sausage: raw, cooking, perfect, burnt
@@ -30,15 +32,7 @@ public:
     std::vector<Ref<SpriteRenderer>> hotdogPlates;          // each carries an Availability (free: no bun)
     std::vector<Ref<SpriteRenderer>> hotdogOnPlates;        // the buns, each a HotDog
     std::vector<Ref<GameObject>> hotdogPlateLocks;          // element k covers plate k + 2
-    std::vector<Ref<GameObject>> grills;                    // one grill of two places per equipment level
-    std::vector<Ref<GameObject>> grillLocks;                // element k covers grill k + 1
-    std::vector<Ref<SpriteRenderer>> grillTikkis;           // the sausages, each a MakeTikki
-    std::vector<Ref<Availability>> grillPlaces;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
-    std::int32_t grillsFilledCount = 0, totalGrillsAvailable = 0;
     std::int32_t platesFilledCount = 0, totalPlatesAvailable = 0;
-    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
     bool clickedHotDog = false, clickedTikki = false, clickedRedSauce = false, clickedYellowSauce = false,
          clickedCoke = false;
     Ref<MakeTikki> clickedTikkiDestinationFunction;
