@@ -99,8 +99,6 @@ inline constexpr Vec2 kCokeCrateSize{1.0f, 1.1f};
 // ---- Along the bottom: dustbin, patty box, bun box, cupcake ---------------------------------------
 inline constexpr Vec3 kDustbinPos{-8.2f, -4.3f, 0};
 inline constexpr Vec2 kDustbinSize{1.1f, 1.25f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kPattyBoxPos{-5.6f, -4.35f, 0};
 inline constexpr Vec2 kPattyBoxSize{1.9f, 0.95f};
 inline constexpr Vec3 kBunBoxPos{-0.3f, -4.4f, 0};
@@ -136,7 +134,6 @@ inline constexpr std::array<std::string_view, 8> kBoardBurgers{
 inline constexpr std::string_view kBoardFries = "Aus/board-fries";
 inline constexpr std::string_view kBoardCoke = "Aus/board-coke";
 inline constexpr std::string_view kPlate = "Aus/plate";
-inline constexpr std::string_view kLock = "Aus/lock";
 inline constexpr std::array<std::string_view, 3> kBowls{{"Aus/bowl-tomato", "Aus/bowl-onion", "Aus/bowl-cabbage"}};
 inline constexpr std::string_view kToppingStock = "Aus/topping-stock";
 inline constexpr std::array<std::string_view, 3> kFryers{{"Aus/fryer-1", "Aus/fryer-2", "Aus/fryer-3"}};
@@ -150,15 +147,10 @@ inline constexpr std::string_view kCokeTray = "Aus/coke-tray";
 inline constexpr std::string_view kCokeCrate = "Aus/coke-crate";
 inline constexpr std::string_view kBunBox = "Aus/bun-box";
 inline constexpr std::string_view kPattyBox = "Aus/patty-box";
-inline constexpr std::string_view kCupcake = "Aus/cupcake";
-inline constexpr std::string_view kDustbin = "Aus/dustbin";
-inline constexpr std::string_view kRadio = "Aus/radio";
-inline constexpr std::string_view kBell = "Aus/bell";
-inline constexpr std::string_view kWhistle = "Aus/whistle";
-inline constexpr std::string_view kHandcuffs = "Aus/handcuffs";
-inline constexpr std::string_view kSelection = "Aus/selection";
-inline constexpr std::string_view kError = "Aus/error";  // "no patty yet" mark on a bun
-inline constexpr std::string_view kWelcomeSign = "Aus/welcome-sign";
+// The table's common things in the stand's own colours ("no patty yet" is the error mark on a bun).
+inline constexpr TablePictures kTable{"Aus/lock",    "Aus/selection",    "Aus/error", "Aus/cupcake",
+                                      "Aus/dustbin", "Aus/welcome-sign", "Aus/radio", "Aus/whistle",
+                                      "Aus/bell",    "Aus/handcuffs"};
 }  // namespace pic
 
 }  // namespace sk::aus_layout

@@ -6,6 +6,7 @@
 #include "content/canvas.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -34,7 +35,7 @@ using Orders = LevelManager::Orders;
 using namespace stand_items;
 
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
+    return stand_items::selection_ring(e, item, itemSize, P::kTable.selection, O::kItem - 1);
 }
 
 // A layer drawn over its item at a local offset, hidden until the item has it.
@@ -50,7 +51,7 @@ SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local,
 void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
     build_grill_row(e, root, aus,
                     {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kPattySize,
-                     L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kPatties[0], P::kSelection, P::kSmoke,
+                     L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kPatties[0], P::kTable.selection, P::kSmoke,
                      P::kSparkle, "Patty"});
 }
 
@@ -64,7 +65,7 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
         aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
             aus.burgerPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, O::kLock));
 
         // The bun's name carries "burger": patties and toppings find it by that word. Its layers
         // stack from the bottom bun up to the lid, each drawn over the one below.
@@ -97,7 +98,7 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
         burger.layerThickness = L::kBurgerLayerThickness;
         burger.Restack();  // an empty bun: the lid rests on the bottom
         GameObject& error = e.create("Error", &bun);
-        picture(error, P::kError, {0.6f, 0.6f}, O::kItem + 6);
+        picture(error, P::kTable.error, {0.6f, 0.6f}, O::kItem + 6);
         error.set_active(false);
         burger.error = &error;
         bun.set_active(false);
@@ -209,11 +210,12 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
 }  // namespace
 
 AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
-    AusStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    Australia_Manager& aus = root.add<Australia_Manager>();
-    out.manager = &aus;
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
+                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到汉堡摊！",
+                           rgb(0x3B1E17)};  // dark on the cream sign
+    AusStand out = open_stand<Australia_Manager>(e, table);
+    GameObject& root = *out.root;
+    Australia_Manager& aus = *out.manager;
     aus.cokePrice = balance.aus.cokePrice;
     aus.lessBakedBurger = balance.aus.lessBakedBurger;
     aus.perfectBurger = balance.aus.perfectBurger;
@@ -226,12 +228,6 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
         e.backend().picture(p);
     }
 
-    GameObject& cover =
-        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
-    aus.tableCover = cover.get<SpriteRenderer>();
-    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
-    aus.tableTop = top.get<SpriteRenderer>();
-
     build_grills(e, root, aus);
     build_plates(e, root, aus);
     build_cokes(e, root, aus);
@@ -240,16 +236,7 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
     aus.onion = &build_topping(e, root, 1, aus.onionAdd);
     aus.cabbage = &build_topping(e, root, 2, aus.cabbageAdd);
     build_boxes(e, root, aus);
-
-    aus.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-
-    place_dustbin(e, root, aus, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &Australia_Manager::OnClickDustbn);
-    add_special_item_objects(e, root, aus, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-
-    // The welcome hangs on a sign on the front of the table top, where no order board covers it.
-    aus.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到汉堡摊！", rgb(0x3B1E17),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
+    finish_stand(e, out, table, &Australia_Manager::OnClickDustbn);
 
     // The guided days use the first bun, the first patty and the first pack: refills fill slot 0 first.
     aus.firstBurger = aus.burgerOnPlates[0]->game_object().get<Burger>();

@@ -85,8 +85,6 @@ inline constexpr Vec2 kBowlLockSize{0.55f, 0.55f};
 // ---- Along the bottom -----------------------------------------------------------------------------------
 inline constexpr Vec3 kDustbinPos{-8.25f, -4.2f, 0};
 inline constexpr Vec2 kDustbinSize{1.15f, 1.35f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kRawNoodlesPos{-6.45f, -4.35f, 0};
 inline constexpr Vec2 kRawNoodlesSize{1.75f, 0.95f};
 inline constexpr Vec3 kNoodlesVegPos{-4.35f, -4.35f, 0};
@@ -134,19 +132,10 @@ inline constexpr std::string_view kNoodlesVeg = "China/noodle-veg";
 inline constexpr std::string_view kSoupVeg = "China/soup-veg";
 inline constexpr std::string_view kPlateStack = "China/plate-stack";
 inline constexpr std::string_view kBowlStack = "China/bowl-stack";
-inline constexpr std::string_view kDustbin = "China/dustbin";
 inline constexpr std::string_view kBoardNoodles = "China/board-noodles";
 inline constexpr std::string_view kBoardSoup = "China/board-soup";
-inline constexpr std::string_view kWelcomeSign = "China/welcome-sign";
-// Shared with the US stand.
-inline constexpr std::string_view kLock = "US/lock";
-inline constexpr std::string_view kSelection = "US/selection";
-inline constexpr std::string_view kError = "US/error";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
+// The table's common things are the US stand's, but for the bin and the red welcome sign.
+inline constexpr TablePictures kTable{.dustbin = "China/dustbin", .welcomeSign = "China/welcome-sign"};
 }  // namespace pic
 
 }  // namespace sk::china_layout

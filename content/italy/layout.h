@@ -83,8 +83,6 @@ inline constexpr Vec2 kFridgeBottleSize{0.26f, 0.46f};
 // crate under the cokes.
 inline constexpr Vec3 kDustbinPos{-8.25f, -4.3f, 0};
 inline constexpr Vec2 kDustbinSize{1.1f, 1.25f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kDoughPos{0.3f, -4.38f, 0};
 inline constexpr Vec2 kDoughSize{2.2f, 0.95f};
 inline constexpr Vec3 kCupcakePos{4.4f, -4.3f, 0};
@@ -113,7 +111,6 @@ inline constexpr std::array<std::string_view, 3> kBoardPizzas{
 inline constexpr std::array<std::string_view, 2> kToppings{{"Italy/topping-veg", "Italy/topping-meat"}};
 inline constexpr std::string_view kCheeseOnBase = "Italy/topping-cheese";
 inline constexpr std::string_view kPlate = "Italy/plate";
-inline constexpr std::string_view kLock = "US/lock";
 inline constexpr std::string_view kVegBowl = "Italy/bowl-veg";
 inline constexpr std::string_view kMeatBowl = "Italy/bowl-meat";
 inline constexpr std::string_view kMeatSign = "Italy/meat-sign";
@@ -125,15 +122,8 @@ inline constexpr std::string_view kCokePlace = "US/coke-place";
 inline constexpr std::string_view kCokeCrate = "Italy/coke-crate";
 inline constexpr std::string_view kFridge = "Italy/fridge";
 inline constexpr std::string_view kFridgeBottle = "Italy/fridge-bottle";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kDustbin = "US/dustbin";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
-inline constexpr std::string_view kSelection = "US/selection";
-inline constexpr std::string_view kError = "US/error";
-inline constexpr std::string_view kWelcomeSign = "US/welcome-sign";
+// The table's common things are the US stand's.
+inline constexpr TablePictures kTable{};
 }  // namespace pic
 
 }  // namespace sk::italy_layout

@@ -128,6 +128,11 @@ inline constexpr Vec2 kWhistleSize{0.9f, 0.57f};
 inline constexpr Vec3 kStartingTextPos{0, -1.2f, 0};
 inline constexpr Vec2 kWelcomeSignSize{4.9f, 0.92f};  // the cream sign the text hangs on
 
+// The "-N" of binned food shows on the dustbin itself and rises a little: above the bin is the
+// stand's first station, whose lower item it must not cover.
+inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
+inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
+
 // ---- Picture names ---------------------------------------------------------------------------------
 namespace pic {
 // Customers: six looks, each with a body, two faces (content, angry) and two eye overlays.
@@ -194,6 +199,15 @@ inline constexpr std::string_view kTapHint = "hud/tap-hint";  // "tap to go on" 
 inline constexpr std::string_view kNotice = "hud/notice";  // gold and achievement notices
 inline constexpr std::string_view kWhistleIcon = "hud/whistle-icon";
 inline constexpr std::string_view kWhistleBlow = "hud/whistle-blow";
+
+// What every stand's table has besides its kitchen: padlocks, the glow ring of a picked item, the
+// "not yet" mark, the cupcake, the dustbin, the welcome sign and the four special items. The hot-dog
+// stand drew them first; a stand with pictures of its own names those.
+struct TablePictures {
+    std::string_view lock = "US/lock", selection = "US/selection", error = "US/error";
+    std::string_view cupcake = "US/cupcake", dustbin = "US/dustbin", welcomeSign = "US/welcome-sign";
+    std::string_view radio = "US/radio", whistle = "US/whistle", bell = "US/bell", handcuffs = "US/handcuffs";
+};
 
 // Effects
 inline constexpr std::string_view kSparkle = "fx/sparkle";

@@ -78,10 +78,6 @@ inline constexpr Vec2 kSauceStockSize{0.78f, 0.42f};
 // cupcake beside the sauces, coke crate at the right edge.
 inline constexpr Vec3 kDustbinPos{-8.05f, -4.2f, 0};
 inline constexpr Vec2 kDustbinSize{1.3f, 1.45f};
-// The "-10" of a binned sausage shows on the bin itself and rises a little: above the bin is the
-// grill, whose lower sausage it must not cover.
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kSausageBoxPos{-5.25f, -4.3f, 0};
 inline constexpr Vec2 kSausageBoxSize{2.0f, 1.05f};
 inline constexpr Vec3 kBunBoxPos{0.15f, -4.35f, 0};
@@ -112,7 +108,6 @@ inline constexpr std::array<std::string_view, 3> kBuns{{"US/bun-empty", "US/bun-
 // Sauce overlays drawn over a bun: red, yellow.
 inline constexpr std::array<std::string_view, 2> kSauces{{"US/sauce-red", "US/sauce-yellow"}};
 inline constexpr std::string_view kPlate = "US/plate";
-inline constexpr std::string_view kLock = "US/lock";
 inline constexpr std::string_view kCoke = "US/coke";
 inline constexpr std::string_view kCokePlace = "US/coke-place";  // the bright rim of a well in use
 inline constexpr std::string_view kCokeTray = "US/coke-tray";
@@ -122,16 +117,8 @@ inline constexpr std::string_view kSausageBox = "US/sausage-box";
 inline constexpr std::string_view kRedSauceBottle = "US/bottle-red";
 inline constexpr std::string_view kYellowSauceBottle = "US/bottle-yellow";
 inline constexpr std::string_view kSauceStock = "US/sauce-stock";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kDustbin = "US/dustbin";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
-inline constexpr std::string_view kSelection = "US/selection";  // glow ring around a picked item
-inline constexpr std::string_view kError = "US/error";          // "no sausage yet" mark on a bun
-inline constexpr std::string_view kWelcomeSign = "US/welcome-sign";
-
+// The table's common things: the ones every stand without its own draws.
+inline constexpr TablePictures kTable{};
 }  // namespace pic
 
 }  // namespace sk::us_layout

@@ -5,6 +5,7 @@
 #include "content/canvas.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "content/us/layout.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
@@ -32,13 +33,13 @@ namespace {
 using namespace stand_items;
 
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
+    return stand_items::selection_ring(e, item, itemSize, P::kTable.selection, O::kItem - 1);
 }
 
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
     build_grill_row(e, root, us,
                     {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kSausageSize,
-                     L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kSausages[0], P::kSelection, P::kSmoke,
+                     L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kSausages[0], P::kTable.selection, P::kSmoke,
                      P::kSparkle, "Sausage"});
 }
 
@@ -52,7 +53,7 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
         us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
         if (k >= 2)
             us.hotdogPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, O::kLock));
 
         // The bun's name carries "hotdog": sauces and sausages find it by that word.
         GameObject& bun =
@@ -72,7 +73,7 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
         sauce.set_active(false);
         us.hotDogSaucesOnPlates.emplace_back(sauce.get<SpriteRenderer>());
         GameObject& error = e.create("Error", &bun);
-        picture(error, P::kError, {0.6f, 0.6f}, O::kItemOverlay + 1);
+        picture(error, P::kTable.error, {0.6f, 0.6f}, O::kItemOverlay + 1);
         error.set_active(false);
         hotDog.errorObject = &error;
         bun.set_active(false);
@@ -150,21 +151,16 @@ void set_pictures(US_Manager& us) {
 }  // namespace
 
 UsStand build_us_stand(Engine& e, const BalanceData& balance) {
-    UsStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    US_Manager& us = root.add<US_Manager>();
-    out.manager = &us;
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
+                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到热狗摊！",
+                           rgb(0x3B1E17)};  // dark on the cream sign
+    UsStand out = open_stand<US_Manager>(e, table);
+    GameObject& root = *out.root;
+    US_Manager& us = *out.manager;
     us.cokePrice = balance.us.cokePrice;
     us.lessBakedHotdog = balance.us.lessBakedHotdog;
     us.perfectHotDog = balance.us.perfectHotDog;
     set_pictures(us);
-
-    GameObject& cover =
-        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
-    us.tableCover = cover.get<SpriteRenderer>();
-    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
-    us.tableTop = top.get<SpriteRenderer>();
 
     build_grills(e, root, us);
     build_plates(e, root, us);
@@ -172,16 +168,7 @@ UsStand build_us_stand(Engine& e, const BalanceData& balance) {
     us.redSauce = &build_sauce(e, root, false, us);
     us.yellowSauce = &build_sauce(e, root, true, us);
     build_boxes(e, root, us);
-
-    us.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-
-    place_dustbin(e, root, us, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &US_Manager::OnClickDustbn);
-    add_special_item_objects(e, root, us, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-
-    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    us.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到热狗摊！", rgb(0x3B1E17),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
+    finish_stand(e, out, table, &US_Manager::OnClickDustbn);
 
     // The guided first level uses the first bun and the first sausage: refills fill slot 0 first.
     us.firstHotDog = us.hotdogOnPlates[0]->game_object().get<HotDog>();
