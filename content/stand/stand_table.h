@@ -51,8 +51,8 @@ void finish_stand(Engine& e, BuiltStand<Controller>& out, const StandTable& tabl
     GameObject& root = *out.root;
     Controller& stand = *out.manager;
     const auto& pics = table.pictures;
-    stand.cupCake = &add_cupcake(e, root, table.cupcakePos, table.cupcakeSize, pics.cupcake, pics.selection,
-                                 L::pic::kSparkle);
+    stand.cupCake =
+        &add_cupcake(e, root, table.cupcakePos, table.cupcakeSize, pics.cupcake, pics.selection, L::pic::kSparkle);
     place_dustbin(e, root, stand, out, table.dustbinPos, table.dustbinSize, pics.dustbin, L::kDustbinPenaltyOffset,
                   L::kDustbinPenaltyPlateSize, onDustbin);
     add_special_item_objects(e, root, stand, {pics.radio, pics.whistle, pics.bell, pics.handcuffs});
