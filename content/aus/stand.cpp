@@ -4,6 +4,7 @@
 
 #include "content/aus/layout.h"
 #include "content/canvas.h"
+#include "content/stand/bun_plates.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "content/stand/stand_table.h"
@@ -50,36 +51,20 @@ SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local,
 
 void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
     build_grill_row(e, root, aus,
-                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kPattySize,
-                     L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kPatties[0], P::kTable.selection, P::kSmoke,
-                     P::kSparkle, "Patty"});
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize,
+                     L::kPattySize, L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kPatties[0],
+                     P::kTable.selection, P::kSmoke, P::kSparkle, "Patty"});
 }
 
 void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
+    // The bun's name carries "burger": patties and toppings find it by that word. Its layers stack
+    // from the bottom bun up to the lid, each drawn over the one below.
+    const BunPlates row{L::kPlatePos,   L::kPlateSize,       L::kPlateLockSize, L::kBurgerOnPlateOffset,
+                        L::kBurgerSize, L::kBurgerTouchSize, P::kPlate,         P::kTable.lock,
+                        P::kBunBottom,  P::kTable.selection, "burger"};
     for (int k = 0; k < L::kPlates; ++k) {
-        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
-        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
-        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
-        Availability& plateFree = plate.add<Availability>();
-        plateFree.myPositionInArray = k;
-        aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
-        if (k >= 2)
-            aus.burgerPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, O::kLock));
-
-        // The bun's name carries "burger": patties and toppings find it by that word. Its layers
-        // stack from the bottom bun up to the lid, each drawn over the one below.
-        GameObject& bun = sprite(e, numbered("burger", k), root, at + L::kBurgerOnPlateOffset, P::kBunBottom,
-                                 L::kBurgerSize, O::kItem);
-        touch_box(bun, L::kBurgerTouchSize);
-        Availability& bunFree = bun.add<Availability>();
-        bunFree.myPositionInArray = k;
-        Burger& burger = bun.add<Burger>();
-        burger.myPlate = &plateFree;
-        burger.mySelection = &selection_ring(e, bun, L::kBurgerSize);
-        ItemFeel& bunFeel = add_feel(bun, true);
-        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
-        bunFeel.PrepareGlide();
+        Burger& burger = bun_on_plate<Burger>(e, root, row, k, aus.burgerPlates, aus.burgerPlateLocks);
+        GameObject& bun = burger.game_object();
         SpriteRenderer& patty =
             layer(e, "Patty", bun, L::kPattyOnBurgerOffset, P::kPatties[2], L::kPattyOnBurgerSize, O::kItem + 1);
         burger.myTikki = &patty;
@@ -132,9 +117,9 @@ void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
     sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
     for (int k = 0; k < L::kCokePlaces; ++k) {
         Availability* free = nullptr;
-        ObjectMotion& coke = placed_item(e, root, "Coke", k, L::kCokePlacePos[static_cast<std::size_t>(k)], P::kCokePlace,
-                                         L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
-                                         L::kCokeTouchSize, free);
+        ObjectMotion& coke =
+            placed_item(e, root, "Coke", k, L::kCokePlacePos[static_cast<std::size_t>(k)], P::kCokePlace,
+                        L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize, L::kCokeTouchSize, free);
         coke.isCoke = true;
         coke.myType = Orders::AUS_COKE;
         aus.cokePlaces.emplace_back(free);
@@ -151,8 +136,9 @@ void build_fries(Engine& e, GameObject& root, Australia_Manager& aus) {
     aus.fryer = fryer.get<SpriteRenderer>();
     for (auto p : P::kFryers) aus.fryerVariations.emplace_back(p);
     for (int c = 0; c < 3; ++c) {
-        GameObject& cluster = sprite(e, numbered("FriesCluster", c), fryer, L::kFriesClusterPos[static_cast<std::size_t>(c)],
-                                     P::kFriesCluster, L::kFriesClusterSize, O::kStation + 1);
+        GameObject& cluster =
+            sprite(e, numbered("FriesCluster", c), fryer, L::kFriesClusterPos[static_cast<std::size_t>(c)],
+                   P::kFriesCluster, L::kFriesClusterSize, O::kStation + 1);
         cluster.set_active(false);
         aus.friesCluster.emplace_back(&cluster);
     }
@@ -210,9 +196,9 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
 }  // namespace
 
 AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
-                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到汉堡摊！",
-                           rgb(0x3B1E17)};  // dark on the cream sign
+    const StandTable table{
+        P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,     L::kDustbinSize, L::kCupcakePos,
+        L::kCupcakeSize,    P::kTable,        "欢迎来到汉堡摊！", rgb(0x3B1E17)};  // dark on the cream sign
     AusStand out = open_stand<Australia_Manager>(e, table);
     GameObject& root = *out.root;
     Australia_Manager& aus = *out.manager;

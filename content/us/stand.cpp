@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "content/stand/bun_plates.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "content/stand/stand_table.h"
@@ -38,35 +39,19 @@ GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
 
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
     build_grill_row(e, root, us,
-                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kSausageSize,
-                     L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kSausages[0], P::kTable.selection, P::kSmoke,
-                     P::kSparkle, "Sausage"});
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize,
+                     L::kSausageSize, L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kSausages[0],
+                     P::kTable.selection, P::kSmoke, P::kSparkle, "Sausage"});
 }
 
 void build_plates(Engine& e, GameObject& root, US_Manager& us) {
+    // The bun's name carries "hotdog": sauces and sausages find it by that word.
+    const BunPlates row{L::kPlatePos, L::kPlateSize,       L::kPlateLockSize, L::kBunOnPlateOffset,
+                        L::kBunSize,  L::kBunTouchSize,    P::kPlate,         P::kTable.lock,
+                        P::kBuns[0],  P::kTable.selection, "hotdog"};
     for (int k = 0; k < L::kPlates; ++k) {
-        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
-        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
-        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
-        Availability& plateFree = plate.add<Availability>();
-        plateFree.myPositionInArray = k;
-        us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
-        if (k >= 2)
-            us.hotdogPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, O::kLock));
-
-        // The bun's name carries "hotdog": sauces and sausages find it by that word.
-        GameObject& bun =
-            sprite(e, numbered("hotdog", k), root, at + L::kBunOnPlateOffset, P::kBuns[0], L::kBunSize, O::kItem);
-        touch_box(bun, L::kBunTouchSize);
-        Availability& bunFree = bun.add<Availability>();
-        bunFree.myPositionInArray = k;
-        HotDog& hotDog = bun.add<HotDog>();
-        hotDog.myPlate = &plateFree;
-        hotDog.mySelection = &selection_ring(e, bun, L::kBunSize);
-        ItemFeel& bunFeel = add_feel(bun, true);
-        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
-        bunFeel.PrepareGlide();  // its gliding copy is built now, not at the first hand-over
+        HotDog& hotDog = bun_on_plate<HotDog>(e, root, row, k, us.hotdogPlates, us.hotdogPlateLocks);
+        GameObject& bun = hotDog.game_object();
         GameObject& sauce = e.create("Sauce", &bun);
         picture(sauce, P::kSauces[0], L::kBunSize, O::kItemOverlay);
         sauce.add<ItemFeel>().shownSound = sound(sauce, "pop", 0.6f);  // a squirt of sauce
@@ -151,9 +136,9 @@ void set_pictures(US_Manager& us) {
 }  // namespace
 
 UsStand build_us_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
-                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到热狗摊！",
-                           rgb(0x3B1E17)};  // dark on the cream sign
+    const StandTable table{
+        P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,     L::kDustbinSize, L::kCupcakePos,
+        L::kCupcakeSize,    P::kTable,        "欢迎来到热狗摊！", rgb(0x3B1E17)};  // dark on the cream sign
     UsStand out = open_stand<US_Manager>(e, table);
     GameObject& root = *out.root;
     US_Manager& us = *out.manager;
