@@ -100,6 +100,27 @@ void pick_up(Item& item, Stand& stand, bool& held) {
     report_feel(item.game_object(), ItemEvent::Picked);
 }
 
+// The customer whose body `o` is, or none.
+Customer* customer_of(GameObject& o);
+
+// A dragged bun over `o`, a customer's body: it now aims at that customer, whom it returns (none
+// when `o` carries no customer, and then the bun aims at nothing new).
+template <class Item>
+Customer* aim_at_customer(Item& item, GameObject& o) {
+    Customer* c = customer_of(o);
+    if (!c) return nullptr;
+    item.otherObject = &o;
+    item.customer = c;
+    return c;
+}
+
+// The finger has let go: the touch area a pick-up halved is whole again.
+template <class Item>
+void restore_touch_box(Item& item) {
+    if (BoxCollider* box = item.game_object().template get<BoxCollider>())
+        box->size = {item.colliderSize.x, item.colliderSize.y};
+}
+
 // A held item follows the finger.
 template <class Item>
 void drag_if_held(Item& item) {

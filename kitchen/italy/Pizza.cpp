@@ -189,7 +189,7 @@ void Pizza::on_touch_up() {
             MoveToPosition();
         }
     }
-    if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
+    restore_touch_box(*this);
 }
 
 void Pizza::on_overlap(BoxCollider& other) {
@@ -326,11 +326,6 @@ void Pizza::ThrowAway() {
     ChargeForDustbin(*this, DustbinPrice());
 }
 
-void Pizza::Deactivedustbin() {
-    UIManager* hud = UIManager::_instance.get();
-    if (!hud || !hud->dustbin_textparent) return;
-    hud->dustbin_textparent->set_active(false);
-    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
-}
+void Pizza::Deactivedustbin() { HideDustbinPenalty(); }
 
 }  // namespace sk
