@@ -48,12 +48,7 @@ inline constexpr Vec2 kPanLockSize{1.1f, 1.1f};
 
 // ---- Plates: two rows of three; slot k: row k / 3 (0 upper), column k % 3 ------------------------------
 inline constexpr int kPlates = 6;
-inline constexpr std::array<Vec3, kPlates> kPlatePos{{{-0.65f, -2.2f, 0},
-                                                      {0.75f, -2.2f, 0},
-                                                      {2.15f, -2.2f, 0},
-                                                      {-0.65f, -3.25f, 0},
-                                                      {0.75f, -3.25f, 0},
-                                                      {2.15f, -3.25f, 0}}};
+inline constexpr std::array<Vec3, kPlates> kPlatePos = rows_of<2, 3>({-0.65f, 0.75f, 2.15f}, {-2.2f, -3.25f});
 inline constexpr Vec2 kPlaceSize{1.35f, 0.82f};  // the mat a plate stands on
 inline constexpr Vec2 kPlateSize{1.3f, 0.78f};
 inline constexpr Vec2 kPlateTouchSize{1.3f, 0.85f};
@@ -70,12 +65,7 @@ inline constexpr Vec2 kPotInsideSize{1.2f, 0.5f};
 inline constexpr Vec3 kPotLadleOffset{0.45f, 0.4f, 0};
 inline constexpr Vec2 kPotLockSize{0.8f, 0.8f};
 inline constexpr int kBowls = 6;
-inline constexpr std::array<Vec3, kBowls> kBowlPos{{{3.3f, -3.52f, 0},
-                                                    {4.22f, -3.52f, 0},
-                                                    {5.14f, -3.52f, 0},
-                                                    {6.06f, -3.52f, 0},
-                                                    {6.98f, -3.52f, 0},
-                                                    {7.9f, -3.52f, 0}}};
+inline constexpr std::array<Vec3, kBowls> kBowlPos = rows_of<1, 6>({3.3f, 4.22f, 5.14f, 6.06f, 6.98f, 7.9f}, {-3.52f});
 inline constexpr Vec2 kBowlSize{0.86f, 0.62f};
 inline constexpr Vec2 kBowlTouchSize{0.9f, 0.7f};
 inline constexpr Vec2 kBowlPlaceSize{0.88f, 0.36f};
