@@ -46,7 +46,6 @@ private:
     // Portions the counter asks for beyond what is ready or cooking.
     int noodles_short() const;
     int soup_short() const;
-    bool worth_trying(const PointerAction& a, double now) const;
 
     ChinaSceneReader reader_;
     ChinaSeen seen_;

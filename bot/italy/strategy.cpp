@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/first_move.h"
 #include "bot/italy/tuning.h"
 #include "platform/engine.h"
 
@@ -23,11 +24,6 @@ void ItalyStrategy::watch(const BotView& view, const BotMoment& at) {
         if (shown && !oven_was_shown_[k]) oven_since_[k] = at.now;
         oven_was_shown_[k] = shown;
     }
-}
-
-bool ItalyStrategy::worth_trying(const PointerAction& a, double now) const {
-    // The same drag over and over means the game refuses it: leave it for a while.
-    return refused_drags_.worth_trying(a, now);
 }
 
 int ItalyStrategy::stock_of(Source s) const {
@@ -135,7 +131,8 @@ std::optional<PointerAction> ItalyStrategy::serve_coke() {
     for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
         const ItalyCustomerSeen& c = seen_.customers[n];
         if (!c.seated || !c.wants_coke) continue;
-        if (best < 0 || c.patience < seen_.customers[static_cast<std::size_t>(best)].patience) best = static_cast<int>(n);
+        if (best < 0 || c.patience < seen_.customers[static_cast<std::size_t>(best)].patience)
+            best = static_cast<int>(n);
     }
     if (best < 0) return std::nullopt;
     const ItalyBottleSeen* pick = nullptr;
@@ -215,27 +212,15 @@ std::optional<PointerAction> ItalyStrategy::next_action(const BotView& view, con
     const int left = seen_.clock.value_or(120);
     const bool coins_first = left <= kCoinsFirstAt || free_places() == 0;
     const double now = at.now;
-    std::optional<PointerAction> a;
-    auto take = [&](std::optional<PointerAction> candidate) {
-        if (candidate && worth_trying(*candidate, now)) {
-            a = candidate;
-            return true;
-        }
+    FirstMove take(refused_drags_, now, [&] {
         intent_source_.reset();
         intent_customer_ = -1;
-        return false;
-    };
-    (void)(take(runaways_.catch_runaways(view, seen_, at)) || (coins_first && take(collect_coins())) || take(serve_pizza(true, now)) ||
-           take(bin_burnt()) || take(serve_pizza(false, now)) || take(serve_coke()) || take(collect_coins()) ||
-           take(into_oven()) || take(top_bases()) || take(refill(now)));
-    if (a) {
-        idle_since_ = now;
-        return a;
-    }
-    // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (!done_reading_bubble(seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds)) return std::nullopt;
-    intent_source_ = Source::EmptySpot;
-    return PointerAction::tap(reader_.empty_spot, "tap to go on");
+    });
+    (void)(take(runaways_.catch_runaways(view, seen_, at)) || (coins_first && take(collect_coins())) ||
+           take(serve_pizza(true, now)) || take(bin_burnt()) || take(serve_pizza(false, now)) || take(serve_coke()) ||
+           take(collect_coins()) || take(into_oven()) || take(top_bases()) || take(refill(now)));
+    return move_or_read_on(take.move, seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
+                           [&] { intent_source_ = Source::EmptySpot; });
 }
 
 std::optional<PointerAction> ItalyStrategy::after_day(const BotView& view) {

@@ -46,7 +46,6 @@ private:
     std::optional<PointerAction> tap_source(Source s, Vec2 at, const char* what, double now);
 
     Vec2 onto_bun(int k, Vec2 item_half) const;
-    bool worth_trying(const PointerAction& a, double now);
     // Items a stock box has put out and that are still there (-1: not a stock box).
     int items_from(Source s) const;
     // Hot dogs made beyond what the customers at the counter have asked for.
