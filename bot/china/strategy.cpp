@@ -65,20 +65,20 @@ std::optional<PointerAction> ChinaStrategy::next_action(const BotView& view, con
         if (count >= 0 && count <= count_when_touched_[s]) quiet_until_[s] = at.now + kQuietAfterRefusal;
         last_source_.reset();
     }
-    const UsSeen& c = seen_.counter;
+    const ChinaCounterSeen& c = seen_.counter;
     if (!reader_.found() || c.end_panel_shown) return std::nullopt;
-    if (auto a = CounterHand::answer_offer(view, c)) return a;
+    if (auto a = counter_.answer_offer(view, c)) return a;
     if (c.paused || c.banner_shown) return std::nullopt;
 
     const int left = c.clock.value_or(120);
-    const bool coins_first = left <= kCoinsFirstAt || CounterHand::free_places(c) == 0;
+    const bool coins_first = left <= kCoinsFirstAt || counter_.free_places(c) == 0;
     const double now = at.now;
     FirstMove take(refused_drags_, now, [&] {
         intent_customer_ = -1;
         intent_source_.reset();
     });
-    (void)(take(counter_.catch_runaways(view, c, at)) || (coins_first && take(CounterHand::collect_coins(c))) ||
-           take(rescue_pans(now)) || take(cupcake()) || take(serve(true)) || take(CounterHand::collect_coins(c)) ||
+    (void)(take(counter_.catch_runaways(view, c, at)) || (coins_first && take(counter_.collect_coins(c))) ||
+           take(rescue_pans(now)) || take(cupcake()) || take(serve(true)) || take(counter_.collect_coins(c)) ||
            take(serve(false)) || take(ladle_noodles()) || take(ladle_soup()) || take(bin_burnt()) ||
            take(put_out_dishes(now)) || take(cook_soup()) || take(cook_noodles()) || take(specials(now)));
     return move_or_read_on(take.move, c.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
@@ -87,7 +87,7 @@ std::optional<PointerAction> ChinaStrategy::next_action(const BotView& view, con
 
 std::optional<PointerAction> ChinaStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    return CounterHand::after_day(view, seen_.counter);
+    return counter_.after_day(view, seen_.counter);
 }
 
 }  // namespace sk

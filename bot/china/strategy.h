@@ -49,7 +49,7 @@ private:
 
     ChinaSceneReader reader_;
     ChinaSeen seen_;
-    CounterHand counter_;
+    CounterHand<ChinaCounterSeen> counter_;
     int intent_customer_ = -1;
     std::optional<Source> intent_source_;
     // When each pan was first seen full (cooking), by the bot's clock.

@@ -27,9 +27,13 @@ bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < kAtHome && std::abs(a.y
 
 }  // namespace
 
-ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine()), counter_(view) {
+ChinaSceneReader::ChinaSceneReader(const BotView& view)
+    : engine_(view.engine()),
+      street_(view, view.find("Customers"), view.find("HUD")),
+      specials_(view, view.find("Stand")) {
     const GameObject* stand = view.find("Stand");
-    found_ = counter_.found() && stand && BotView::below(stand, "pan0");
+    street_found_ = stand && view.find("Customers") && view.find("HUD");
+    found_ = street_found_ && BotView::below(stand, "pan0");
     if (!found_) return;
     auto point = [&](std::string_view path) {
         const GameObject* o = BotView::below(stand, path);
@@ -44,7 +48,7 @@ ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine())
     cupcake = point("Cupcake");
     bell = point("Bell");
     radio = point("Radio");
-    empty_spot = counter_.empty_spot;
+    empty_spot = street_.empty_spot;
     bowl_stack_ = handle_of(BotView::below(stand, "BowlStack"));
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -72,7 +76,8 @@ ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine())
 const GameObject* ChinaSceneReader::get(ObjectHandle h) const { return h ? engine_.resolve(h) : nullptr; }
 
 void ChinaSceneReader::read(const BotView& view, ChinaSeen& out) const {
-    counter_.read(view, out.counter);
+    out.counter = ChinaCounterSeen{};
+    if (street_found_) read_counter(view, street_, specials_, out.counter, [](CounterCustomerSeen&, std::string_view) {});
     if (!found_) return;
     using B = BotView;
     for (std::size_t k = 0; k < 3; ++k) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/counter.h"
 #include "bot/first_move.h"
 #include "bot/italy/tuning.h"
 #include "platform/engine.h"
@@ -225,10 +226,7 @@ std::optional<PointerAction> ItalyStrategy::next_action(const BotView& view, con
 
 std::optional<PointerAction> ItalyStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    const GameObject* button =
-        view.find(seen_.day_won ? "HUD/GameOverPanel/Panel/NextButton" : "HUD/GameOverPanel/Panel/RestartButton");
-    if (!BotView::shown(button)) return std::nullopt;
-    return PointerAction::tap(view.screen_point(*button), seen_.day_won ? "next level" : "try the day again");
+    return CounterHand<ItalySeen>::after_day(view, seen_);
 }
 
 }  // namespace sk

@@ -209,7 +209,7 @@ std::optional<PointerAction> UsStrategy::specials(double now) {
     if (seen_.radio_shown && !seen_.radio_playing)
         if (auto a = tap_source(Source::Radio, reader_.radio, "switch the radio on", now)) return a;
     // A customer is called only for food that waits for nobody: more would only queue.
-    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && CounterHand::free_places(seen_) > 0 && spare_hot_dogs() > 0)
+    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && counter_.free_places(seen_) > 0 && spare_hot_dogs() > 0)
         if (auto a = tap_source(Source::Bell, reader_.bell, "ring the bell", now)) return a;
     return std::nullopt;
 }

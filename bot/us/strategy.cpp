@@ -88,19 +88,19 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         last_source_.reset();
     }
     if (!reader_.found() || seen_.end_panel_shown) return std::nullopt;
-    if (auto a = CounterHand::answer_offer(view, seen_)) return a;
+    if (auto a = counter_.answer_offer(view, seen_)) return a;
     // A pause is the watcher's: the bot waits until the day goes on. Before the banner has
     // typed the target the day has not begun.
     if (seen_.paused || seen_.banner_shown) return std::nullopt;
 
     const int left = seen_.clock.value_or(120);
-    const bool coins_first = left <= kCoinsFirstAt || CounterHand::free_places(seen_) == 0;
+    const bool coins_first = left <= kCoinsFirstAt || counter_.free_places(seen_) == 0;
     // The first move that applies, in order of urgency; later ones are not even looked for.
     const double now = at.now;
     FirstMove take(refused_drags_, now, [&] { intent_ = {}; });
-    (void)(take(counter_.catch_runaways(view, seen_, at)) || (coins_first && take(CounterHand::collect_coins(seen_))) ||
+    (void)(take(counter_.catch_runaways(view, seen_, at)) || (coins_first && take(counter_.collect_coins(seen_))) ||
            take(sausage_to_bun(true, now)) || take(cupcake()) || take(serve(true)) ||
-           take(CounterHand::collect_coins(seen_)) || take(serve(false)) || take(sausage_to_bun(false, now)) ||
+           take(counter_.collect_coins(seen_)) || take(serve(false)) || take(sausage_to_bun(false, now)) ||
            take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) || take(refill(at)) || take(specials(now)));
     return move_or_read_on(take.move, seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
                            [&] { intent_.source = Source::EmptySpot; });
@@ -108,7 +108,7 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
 
 std::optional<PointerAction> UsStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    return CounterHand::after_day(view, seen_);
+    return counter_.after_day(view, seen_);
 }
 
 }  // namespace sk

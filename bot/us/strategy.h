@@ -57,7 +57,7 @@ private:
     Intent intent_;
     // What the bot remembers by itself: when it first saw each sausage on the grill, how the
     // people at the counter move, and which boxes did not answer its last touch.
-    CounterHand counter_;
+    CounterHand<UsSeen> counter_;
     std::array<double, 6> sausage_since_{};
     std::array<bool, 6> sausage_was_shown_{};
     std::array<double, static_cast<int>(Source::Count)> quiet_until_{};

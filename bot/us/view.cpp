@@ -52,7 +52,9 @@ DogKind BunSeen::kind() const {
 }
 
 UsSceneReader::UsSceneReader(const BotView& view)
-    : engine_(view.engine()), street_(view, view.find("Customers"), view.find("HUD")) {
+    : engine_(view.engine()),
+      street_(view, view.find("Customers"), view.find("HUD")),
+      specials_(view, view.find("Stand")) {
     const GameObject* stand = view.find("Stand");
     const GameObject* people = view.find("Customers");
     const GameObject* hud = view.find("HUD");
@@ -99,12 +101,6 @@ UsSceneReader::UsSceneReader(const BotView& view)
     sausage_half = L::kSausageTouchSize * 0.5f;
     red_stock_ = handle_of(BotView::below(stand, "RedSauceStock"));
     crate_ = handle_of(BotView::below(stand, "CokeCrate"));
-    cupcake_ = handle_of(BotView::below(stand, "Cupcake"));
-    handcuff_ = handle_of(BotView::below(stand, "Handcuff"));
-    bell_ = handle_of(BotView::below(stand, "Bell"));
-    radio_ = handle_of(BotView::below(stand, "Radio"));
-    for (int i = 0; i < 4; ++i)
-        radio_notes_[static_cast<std::size_t>(i)] = handle_of(BotView::below(stand, numbered("Radio/Note", i + 1)));
     empty_spot = street_.empty_spot;
 }
 
@@ -171,23 +167,10 @@ void UsSceneReader::read(const BotView& view, UsSeen& out) const {
         }
     }
 
-    read_motion(view, out);
-    street_.read_boards(out, [](CustomerSeen& seen, int place, bool plateWanted, std::string_view food) {
-        seen.place = place;
-        seen.wants_plate = plateWanted;
-        if (seen.wants_plate) seen.wants_dog = dog_on_board(food);
-    });
-    street_.read_piles(view, out);
-
     out.sauces_shown = B::shown(get(red_stock_));
     out.crate_shown = B::shown(get(crate_));
-    out.cupcake_shown = B::shown(get(cupcake_));
-    out.handcuffs_shown = B::shown(get(handcuff_));
-    out.bell_shown = B::shown(get(bell_));
-    out.radio_shown = B::shown(get(radio_));
-    for (const ObjectHandle note : radio_notes_) out.radio_playing = out.radio_playing || B::shown(get(note));
-
-    street_.read_hud(out);
+    read_counter(view, street_, specials_, out,
+                 [](CustomerSeen& seen, std::string_view food) { seen.wants_dog = dog_on_board(food); });
 }
 
 }  // namespace sk

@@ -1,0 +1,24 @@
+#include "bot/counter_seen.h"
+
+#include <string>
+
+namespace sk {
+
+namespace {
+
+ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
+
+}  // namespace
+
+SpecialsReader::SpecialsReader(const BotView& view, const GameObject* stand) : engine_(view.engine()) {
+    if (!stand) return;
+    cupcake_ = handle_of(BotView::below(stand, "Cupcake"));
+    handcuff_ = handle_of(BotView::below(stand, "Handcuff"));
+    bell_ = handle_of(BotView::below(stand, "Bell"));
+    radio_ = handle_of(BotView::below(stand, "Radio"));
+    for (int i = 0; i < 4; ++i)
+        radio_notes_[static_cast<std::size_t>(i)] =
+            handle_of(BotView::below(stand, "Radio/Note" + std::to_string(i + 1)));
+}
+
+}  // namespace sk
