@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "bot/reading_kit.h"
+
 namespace sk {
 
-namespace {
+using namespace reading;
 
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
+namespace {
 
 }  // namespace
 

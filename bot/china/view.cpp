@@ -3,27 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "content/china/layout.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using namespace reading;
 
 namespace {
 
 // Where the stand's things stand is part of knowing the stand, as a player knows it.
 namespace L = china_layout;
 
-constexpr float kAtHome = 0.05f;
-
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-bool ends_with(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < kAtHome && std::abs(a.y - b.y) < kAtHome; }
+bool near(Vec3 a, Vec3 b) { return StreetReader::near(a, b); }
 
 }  // namespace
 
@@ -35,10 +28,7 @@ ChinaSceneReader::ChinaSceneReader(const BotView& view)
     street_found_ = stand && view.find("Customers") && view.find("HUD");
     found_ = street_found_ && BotView::below(stand, "pan0");
     if (!found_) return;
-    auto point = [&](std::string_view path) {
-        const GameObject* o = BotView::below(stand, path);
-        return o ? view.screen_point(*o) : Vec2{};
-    };
+    auto point = [&](std::string_view path) { return view.screen_point_below(stand, path); };
     raw_noodles = point("RawNoodles");
     noodle_veg = point("NoodleVeg");
     soup_veg = point("SoupVeg");

@@ -3,24 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "content/us/layout.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
 namespace sk {
 
+using namespace reading;
+
 namespace {
 
 // Where the stand's things stand is part of knowing the stand, as a player knows it.
 namespace L = us_layout;
-
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-bool ends_with(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 Doneness doneness_of(std::string_view picture) {
     if (ends_with(picture, "-raw")) return Doneness::Raw;
@@ -63,10 +58,7 @@ UsSceneReader::UsSceneReader(const BotView& view)
     stand_ = stand->handle();
     hud_world_ = handle_of(view.find("HudWorld"));
 
-    auto point = [&](std::string_view path) {
-        const GameObject* o = BotView::below(stand, path);
-        return o ? view.screen_point(*o) : Vec2{};
-    };
+    auto point = [&](std::string_view path) { return view.screen_point_below(stand, path); };
     bun_box = point("BunBox");
     sausage_box = point("SausageBox");
     coke_crate = point("CokeCrate");
