@@ -4,6 +4,8 @@
 // cover and top, the dustbin, the cupcake, the welcome sign, and the item picked on the tap path.
 // A controller derives from `CountryStand<itself>`; the names stay reachable on it
 // (`US_Manager::_instance`, `China_Manager::tutorialEnd`, `stand.cupCake`).
+#include <string_view>
+
 #include "core/Stand.h"
 #include "kitchen/ObjectMotion.h"
 #include "platform/game_object.h"
@@ -32,6 +34,12 @@ public:
     bool tutorial_end() const override { return tutorialEnd; }
     void set_tutorial_end(bool over) override { tutorialEnd = over; }
     GameObject* cupcake_object() const override { return cupCake ? &cupCake->game_object() : nullptr; }
+
+    // The table shows the chosen designs; no choice keeps the design it shows.
+    void ShowTableDesigns(std::string_view cover, std::string_view top) {
+        if (tableCover && !cover.empty()) tableCover->set_picture(cover);
+        if (tableTop && !top.empty()) tableTop->set_picture(top);
+    }
 
     static void reset_shared() {
         _instance.reset();

@@ -128,8 +128,7 @@ void Australia_Manager::SetUpDecorations() {
         hud->_tabeltop = design_digit(top);
         hud->ForCoinAdd();
     }
-    if (tableCover && !cover.empty()) tableCover->set_picture(cover);
-    if (tableTop && !top.empty()) tableTop->set_picture(top);
+    ShowTableDesigns(cover, top);
 }
 
 void Australia_Manager::RefreshUpgrade() {

@@ -124,8 +124,7 @@ void Italy_Manager::SetUpDecorations() {
         hud->_tabeltop = design_digit(top);
     }
     // The chosen designs show on the stand (the first ones until the player chooses).
-    if (tableCover) tableCover->set_picture(cover.empty() ? kFirstCover : std::string_view(cover));
-    if (tableTop) tableTop->set_picture(top.empty() ? kFirstTop : std::string_view(top));
+    ShowTableDesigns(cover.empty() ? kFirstCover : std::string_view(cover), top.empty() ? kFirstTop : std::string_view(top));
 }
 
 void Italy_Manager::SetUpFridge() {

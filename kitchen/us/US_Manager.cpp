@@ -101,8 +101,7 @@ void US_Manager::SetUpDecorations() {
             hud->ForCoinAdd();
         }
     }
-    if (tableCover && !cover.empty()) tableCover->set_picture(cover);
-    if (tableTop && !top.empty()) tableTop->set_picture(top);
+    ShowTableDesigns(cover, top);
 }
 
 void US_Manager::RefreshUpgrade() {
