@@ -196,9 +196,9 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
 }  // namespace
 
 AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{
-        P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,     L::kDustbinSize, L::kCupcakePos,
-        L::kCupcakeSize,    P::kTable,        "欢迎来到汉堡摊！", rgb(0x3B1E17)};  // dark on the cream sign
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到汉堡摊！", rgb(0x3B1E17)};
     AusStand out = open_stand<Australia_Manager>(e, table);
     GameObject& root = *out.root;
     Australia_Manager& aus = *out.manager;

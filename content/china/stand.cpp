@@ -274,9 +274,9 @@ void set_pictures(China_Manager& china) {
 }  // namespace
 
 ChinaStand build_china_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
-                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到面馆！",
-                           rgb(0xFFE9A8)};  // gold on the red sign
+    // The welcome sign: gold words on red.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到面馆！", rgb(0xFFE9A8)};
     ChinaStand out = open_stand<China_Manager>(e, table);
     GameObject& root = *out.root;
     China_Manager& china = *out.manager;

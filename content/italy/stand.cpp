@@ -252,9 +252,9 @@ void set_pictures(Italy_Manager& it) {
 }  // namespace
 
 ItalyStand build_italy_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,   L::kDustbinSize,
-                           L::kCupcakePos,     L::kCupcakeSize,  P::kTable,        "欢迎来到披萨摊！",
-                           rgb(0x3B1E17)};  // dark on the cream sign
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到披萨摊！", rgb(0x3B1E17)};
     ItalyStand out = open_stand<Italy_Manager>(e, table);
     GameObject& root = *out.root;
     Italy_Manager& it = *out.manager;

@@ -136,9 +136,9 @@ void set_pictures(US_Manager& us) {
 }  // namespace
 
 UsStand build_us_stand(Engine& e, const BalanceData& balance) {
-    const StandTable table{
-        P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos,     L::kDustbinSize, L::kCupcakePos,
-        L::kCupcakeSize,    P::kTable,        "欢迎来到热狗摊！", rgb(0x3B1E17)};  // dark on the cream sign
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到热狗摊！", rgb(0x3B1E17)};
     UsStand out = open_stand<US_Manager>(e, table);
     GameObject& root = *out.root;
     US_Manager& us = *out.manager;
