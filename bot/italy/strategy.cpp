@@ -5,10 +5,13 @@
 
 #include "bot/counter.h"
 #include "bot/first_move.h"
+#include "bot/reading_kit.h"
 #include "bot/italy/tuning.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using reading::count_shown;
 
 using namespace italy_tuning;
 
@@ -28,17 +31,10 @@ void ItalyStrategy::watch(const BotView& view, const BotMoment& at) {
 }
 
 int ItalyStrategy::stock_of(Source s) const {
-    int count = 0;
     switch (s) {
-        case Source::Dough:
-            for (const auto& b : seen_.bases) count += b.shown ? 1 : 0;
-            return count;
-        case Source::Crate:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count + seen_.fridge_bottles;
-        case Source::Fridge:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count;
+        case Source::Dough: return count_shown(seen_.bases);
+        case Source::Crate: return count_shown(seen_.bottles) + seen_.fridge_bottles;
+        case Source::Fridge: return count_shown(seen_.bottles);
         default: return -1;
     }
 }
@@ -185,8 +181,8 @@ std::optional<PointerAction> ItalyStrategy::refill(double now) {
         if (auto a = tap_source(Source::Dough, reader_.dough, "put out a base", now)) return a;
 
     if (!seen_.crate_shown) return std::nullopt;
-    int cokes = 0, want_cokes = 0;
-    for (const auto& b : seen_.bottles) cokes += b.shown ? 1 : 0;
+    const int cokes = count_shown(seen_.bottles);
+    int want_cokes = 0;
     for (const auto& c : seen_.customers) want_cokes += c.seated && c.wants_coke ? 1 : 0;
     if (cokes > want_cokes) return std::nullopt;
     if (seen_.fridge_shown) {

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "bot/first_move.h"
+#include "bot/reading_kit.h"
 #include "bot/us/tuning.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using reading::count_shown;
 
 using namespace us_tuning;
 
@@ -25,17 +28,10 @@ Vec2 UsStrategy::onto_bun(int k, Vec2 item_half) const {
 }
 
 int UsStrategy::items_from(Source s) const {
-    int count = 0;
     switch (s) {
-        case Source::BunBox:
-            for (const auto& b : seen_.buns) count += b.shown ? 1 : 0;
-            return count;
-        case Source::SausageBox:
-            for (const auto& g : seen_.sausages) count += g.shown ? 1 : 0;
-            return count;
-        case Source::Crate:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count;
+        case Source::BunBox: return count_shown(seen_.buns);
+        case Source::SausageBox: return count_shown(seen_.sausages);
+        case Source::Crate: return count_shown(seen_.bottles);
         default: return -1;
     }
 }
