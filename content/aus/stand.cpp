@@ -95,31 +95,13 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
     }
 }
 
-// A bottle or pack standing on a ring of the counter; the stand shows it when it fills the place.
-ObjectMotion& placed_item(Engine& e, GameObject& root, std::string_view base, int k, Vec3 at, std::string_view placePic,
-                          Vec2 placeSize, Vec3 onPlace, std::string_view pic, Vec2 size, Vec2 touch,
-                          Availability*& freeOut) {
-    GameObject& place = sprite(e, numbered(std::string(base) + "Place", k), root, at, placePic, placeSize, O::kStation);
-    Availability& free = place.add<Availability>();
-    free.myPositionInArray = k;
-    freeOut = &free;
-    GameObject& item = sprite(e, numbered(base, k), root, at + onPlace, pic, size, O::kItem);
-    touch_box(item, touch);
-    ObjectMotion& motion = item.add<ObjectMotion>();
-    motion.myParentHolder = &free;
-    motion.mySelection = &selection_ring(e, item, size);
-    add_feel(item, true).PrepareGlide();
-    item.set_active(false);
-    return motion;
-}
-
 void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
     sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
+    const PlacedItems bottles{"Coke",    P::kCokePlace, L::kCokePlaceSize,    L::kCokeOnPlaceOffset,
+                             P::kCoke,  L::kCokeSize,  L::kCokeTouchSize,    P::kTable.selection};
     for (int k = 0; k < L::kCokePlaces; ++k) {
         Availability* free = nullptr;
-        ObjectMotion& coke =
-            placed_item(e, root, "Coke", k, L::kCokePlacePos[static_cast<std::size_t>(k)], P::kCokePlace,
-                        L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize, L::kCokeTouchSize, free);
+        ObjectMotion& coke = placed_item(e, root, bottles, k, L::kCokePlacePos[static_cast<std::size_t>(k)], free);
         coke.isCoke = true;
         coke.myType = Orders::AUS_COKE;
         aus.cokePlaces.emplace_back(free);
@@ -143,11 +125,11 @@ void build_fries(Engine& e, GameObject& root, Australia_Manager& aus) {
         aus.friesCluster.emplace_back(&cluster);
     }
     sprite(e, "FriesTray", station, L::kFriesTrayPos, P::kFriesTray, L::kFriesTraySize, O::kTableTop);
+    const PlacedItems packs{"Fries",         P::kFriesPlace,    L::kFriesPlaceSize,   L::kFriesOnPlaceOffset,
+                            P::kFriesPack,   L::kFriesPackSize, L::kFriesPackSize,    P::kTable.selection};
     for (int k = 0; k < L::kFriesPlaces; ++k) {
         Availability* free = nullptr;
-        ObjectMotion& fries = placed_item(e, station, "Fries", k, L::kFriesPlacePos[static_cast<std::size_t>(k)],
-                                          P::kFriesPlace, L::kFriesPlaceSize, L::kFriesOnPlaceOffset, P::kFriesPack,
-                                          L::kFriesPackSize, L::kFriesPackSize, free);
+        ObjectMotion& fries = placed_item(e, station, packs, k, L::kFriesPlacePos[static_cast<std::size_t>(k)], free);
         fries.isFries = true;
         fries.myType = Orders::FRIES;
         aus.friesPlaces.emplace_back(free);

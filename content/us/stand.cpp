@@ -68,25 +68,15 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
 
 void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
     sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
+    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
+                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
     for (int k = 0; k < L::kCokePlaces; ++k) {
-        const Vec3 at = L::kCokePlacePos[static_cast<std::size_t>(k)];
-        GameObject& place =
-            sprite(e, numbered("CokePlace", k), root, at, P::kCokePlace, L::kCokePlaceSize, O::kStation);
-        Availability& free = place.add<Availability>();
-        free.myPositionInArray = k;
-        us.cokePlaces.emplace_back(&free);
-
-        GameObject& bottle =
-            sprite(e, numbered("Coke", k), root, at + L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize, O::kItem);
-        touch_box(bottle, L::kCokeTouchSize);
-        ObjectMotion& coke = bottle.add<ObjectMotion>();
+        Availability* free = nullptr;
+        ObjectMotion& coke = placed_item(e, root, bottles, k, L::kCokePlacePos[static_cast<std::size_t>(k)], free);
         coke.isCoke = true;
         coke.myType = LevelManager::Orders::COKE;
-        coke.myParentHolder = &free;
-        coke.mySelection = &selection_ring(e, bottle, L::kCokeSize);
-        add_feel(bottle, true).PrepareGlide();  // the stand clinks the bottle in
-        bottle.set_active(false);
-        us.cokeBottles.emplace_back(bottle.get<SpriteRenderer>());
+        us.cokePlaces.emplace_back(free);
+        us.cokeBottles.emplace_back(coke.game_object().get<SpriteRenderer>());
     }
 }
 
