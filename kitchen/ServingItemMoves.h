@@ -64,17 +64,23 @@ void land_under_finger(Item& item, bool& reached) {
     land_under_finger(item, reached, [](Item&) {});
 }
 
-// A carried item let go: it lands where it was dropped (`ClickedDestination`), or goes home and
+// A let-go item that `reached` a place goes there (`ClickedDestination`); else it goes home and
 // says a drop that carried it away was refused.
 template <class Item>
-void let_go(Item& item, bool& reached) {
-    land_under_finger(item, reached);
+void go_where_landed(Item& item, bool reached) {
     if (reached) {
         item.ClickedDestination();
     } else {
         report_refused_drop(item.game_object(), item.myOriginalPos);
         item.MoveToPosition();
     }
+}
+
+// A carried item let go: it lands where it was dropped, or goes home.
+template <class Item>
+void let_go(Item& item, bool& reached) {
+    land_under_finger(item, reached);
+    go_where_landed(item, reached);
 }
 
 // A touch on a bun with nothing in it yet: it stays put, `error` shows why, and the stand forgets

@@ -181,13 +181,7 @@ void Pizza::on_touch_up() {
         LandUnderFinger();
         startAnimating = true;
         canMove = false;
-        if (reachedDestination) {
-            ClickedDestination();
-        } else {
-            // Let go somewhere that takes nothing: it goes home.
-            report_refused_drop(game_object(), myOriginalPos);
-            MoveToPosition();
-        }
+        go_where_landed(*this, reachedDestination);
     }
     restore_touch_box(*this);
 }
