@@ -5,6 +5,7 @@
 #include "content/aus/layout.h"
 #include "content/canvas.h"
 #include "content/stand/bun_plates.h"
+#include "content/stand/coke_tray.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "content/stand/stand_table.h"
@@ -96,17 +97,14 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
 }
 
 void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
-    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
-    const PlacedItems bottles{"Coke",    P::kCokePlace, L::kCokePlaceSize,    L::kCokeOnPlaceOffset,
-                             P::kCoke,  L::kCokeSize,  L::kCokeTouchSize,    P::kTable.selection};
-    for (int k = 0; k < L::kCokePlaces; ++k) {
-        Availability* free = nullptr;
-        ObjectMotion& coke = placed_item(e, root, bottles, k, L::kCokePlacePos[static_cast<std::size_t>(k)], free);
-        coke.isCoke = true;
-        coke.myType = Orders::AUS_COKE;
-        aus.cokePlaces.emplace_back(free);
-        aus.cokeBottles.emplace_back(coke.game_object().get<SpriteRenderer>());
-    }
+    build_coke_tray(e, root, aus,
+                    {L::kCokeTrayPos,
+                     L::kCokeTraySize,
+                     P::kCokeTray,
+                     L::kCokePlacePos,
+                     {"Coke", P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
+                      L::kCokeTouchSize, P::kTable.selection},
+                     Orders::AUS_COKE});
 }
 
 // The fryer, its clusters and its packs; hiding the station (level 31) takes them all away.

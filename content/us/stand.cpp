@@ -4,6 +4,7 @@
 
 #include "content/canvas.h"
 #include "content/stand/bun_plates.h"
+#include "content/stand/coke_tray.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
 #include "content/stand/stand_table.h"
@@ -67,17 +68,14 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
 }
 
 void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
-    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
-    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
-                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
-    for (int k = 0; k < L::kCokePlaces; ++k) {
-        Availability* free = nullptr;
-        ObjectMotion& coke = placed_item(e, root, bottles, k, L::kCokePlacePos[static_cast<std::size_t>(k)], free);
-        coke.isCoke = true;
-        coke.myType = LevelManager::Orders::COKE;
-        us.cokePlaces.emplace_back(free);
-        us.cokeBottles.emplace_back(coke.game_object().get<SpriteRenderer>());
-    }
+    build_coke_tray(e, root, us,
+                    {L::kCokeTrayPos,
+                     L::kCokeTraySize,
+                     P::kCokeTray,
+                     L::kCokePlacePos,
+                     {"Coke", P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
+                      L::kCokeTouchSize, P::kTable.selection},
+                     LevelManager::Orders::COKE});
 }
 
 // A sauce bottle standing in its stock: hiding the stock (early levels) takes the bottle away too.
