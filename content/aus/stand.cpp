@@ -97,14 +97,10 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
 }
 
 void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
+    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
+                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
     build_coke_tray(e, root, aus,
-                    {L::kCokeTrayPos,
-                     L::kCokeTraySize,
-                     P::kCokeTray,
-                     L::kCokePlacePos,
-                     {"Coke", P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
-                      L::kCokeTouchSize, P::kTable.selection},
-                     Orders::AUS_COKE});
+                    {L::kCokeTrayPos, L::kCokeTraySize, P::kCokeTray, L::kCokePlacePos, bottles, Orders::AUS_COKE});
 }
 
 // The fryer, its clusters and its packs; hiding the station (level 31) takes them all away.

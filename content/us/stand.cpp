@@ -68,14 +68,11 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
 }
 
 void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
-    build_coke_tray(e, root, us,
-                    {L::kCokeTrayPos,
-                     L::kCokeTraySize,
-                     P::kCokeTray,
-                     L::kCokePlacePos,
-                     {"Coke", P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
-                      L::kCokeTouchSize, P::kTable.selection},
-                     LevelManager::Orders::COKE});
+    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
+                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
+    build_coke_tray(
+        e, root, us,
+        {L::kCokeTrayPos, L::kCokeTraySize, P::kCokeTray, L::kCokePlacePos, bottles, LevelManager::Orders::COKE});
 }
 
 // A sauce bottle standing in its stock: hiding the stock (early levels) takes the bottle away too.
