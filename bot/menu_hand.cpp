@@ -160,17 +160,23 @@ bool MenuHand::start_level(int level) {
 
 bool MenuHand::leave_day_for_menu() {
     // A person reads the panel first; an offer raised over it meanwhile (the whistle after a
-    // walk-off, the radio after failed days) is closed, as declined.
+    // walk-off, the radio after failed days) is closed, as declined. An offer can come up late,
+    // when the last customer has walked off, even under a press of the menu button, and it
+    // ignores taps for its first moment: the hand looks again until the menu has come back.
     wait_seconds(3);
-    for (const char* offer : {"Radio", "Handcuff", "Whistle", "EarnGold", "EarnCoin", "BellPopupPanel", "BellPopupPanel2"}) {
-        const std::string close = cat("HUD/", cat(offer, "/Panel/Close"));
-        if (shown(close)) {
-            tap(close);
-            wait_frames(10);
+    for (int look = 0; look < 20; ++look) {
+        if (look > 0 && wait_for_front_page(0)) return true;  // a slow menu scene has come after all
+        for (const char* offer : {"Radio", "Handcuff", "Whistle", "EarnGold", "EarnCoin", "BellPopupPanel", "BellPopupPanel2"}) {
+            const std::string close = cat("HUD/", cat(offer, "/Panel/Close"));
+            if (shown(close)) {
+                tap(close);
+                wait_frames(10);
+            }
         }
+        if (tap("HUD/GameOverPanel/Panel/MenuButton") && wait_for_front_page(2)) return true;
+        wait_seconds(0.5);
     }
-    if (!tap("HUD/GameOverPanel/Panel/MenuButton")) return false;
-    return wait_for_front_page();
+    return false;
 }
 
 bool MenuHand::open_shop(std::string_view tab, std::string_view shop) {

@@ -1,5 +1,6 @@
 // The campaign tool: the same seed plays the same campaign whatever the number of workers, its
-// results cross a pipe unchanged, and a buying policy's step goes through the shop's own buttons.
+// results cross a pipe unchanged, a buying policy's step goes through the shop's own buttons, and
+// the hand gets back to the menu past an offer raised late over the end of the day.
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
@@ -8,9 +9,12 @@
 #include "bot/balance_day.h"
 #include "bot/balance_workers.h"
 #include "bot/menu_hand.h"
+#include "bot/player.h"
 #include "app/shared_state.h"
+#include "core/UIManager.h"
 #include "core/progress/Currency.h"
 #include "core/progress/ScrambledCounter.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 
 namespace sk::test {
@@ -139,6 +143,48 @@ TEST(CampaignTest, APolicyStepBuysThroughTheShopsButtons) {
         }
     engine.reset();
     reset_shared_state();
+}
+
+// Raises the whistle offer over the end-of-day panel once `after` real seconds have passed, as
+// the game does when the day's last customer walks off late.
+struct LateWhistleOffer final : Component {
+    float after = 0, waited = 0;
+    bool* raised = nullptr;
+    void update() override {
+        if (waited >= after) return;
+        waited += engine().time().unscaled_delta;
+        if (waited >= after && UIManager::_instance) {
+            UIManager::_instance->Whistle();
+            *raised = engine().find("HUD/Whistle/Panel/Close") != nullptr;
+        }
+    }
+};
+
+TEST(CampaignTest, AnOfferRaisedLateOverTheEndOfTheDayIsClosedAndTheMenuComesBack) {
+    spdlog::set_level(spdlog::level::err);
+    // The hand reads the panel for three seconds, then looks for offers and presses the menu
+    // button: one offer comes just before that look (it still ignores taps then), one while the
+    // menu button is held down.
+    for (const float after : {2.85f, 3.01f}) {
+        SCOPED_TRACE(after);
+        reset_shared_state();
+        auto engine = make_headless_game(balance(), 5);
+        DaySetup setup;
+        setup.level = 1;
+        prepare_store(*engine, setup);
+        BotPlayer bot;
+        ASSERT_TRUE(play_bot_day(*engine, bot, setup, balance()).ended);
+        bool raised = false;
+        LateWhistleOffer& offer = engine->create("LateOffer").add<LateWhistleOffer>();
+        offer.after = after;
+        offer.raised = &raised;
+        MenuHand hand(*engine, 120);
+        EXPECT_TRUE(hand.leave_day_for_menu());
+        EXPECT_TRUE(raised);
+        EXPECT_TRUE(hand.at_front_page());
+        engine.reset();
+        reset_shared_state();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 class ChinaLevelTest : public UsDayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ChinaLevelTest, PlaysTheDayToItsEndAndEarnsTheTarget) {
+    // A busy day: the tuned days' targets count on the decorations a player holds by then.
+    busy_arrivals(4);
     start(GetParam(), 3);
     const DayReport day = play_day();
     ASSERT_TRUE(day.ended);

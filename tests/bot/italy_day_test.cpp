@@ -21,6 +21,7 @@ TEST_F(ItalyBotDay, PlaysTheGuidedFirstItalyDayToItsEnd) {
 }
 
 TEST_F(ItalyBotDay, PlaysABusyDayWithTheFridgeAndEveryUpgrade) {
+    busy_arrivals(3);
     start(28, 3, [](Engine& e) {
         e.store().set_int("Fridge", 1);
         for (const char* key : {"ItalyPlateUpgrade", "ItalyCokeUpgrade", "OvenUpgrade"})

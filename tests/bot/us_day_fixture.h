@@ -96,7 +96,19 @@ protected:
 
     int get_owned(const char* key) const { return get_counter(engine->store(), key); }
 
-    const BalanceData balance = load_balance(default_balance_path());
+    // A busy day whatever the tuned arrivals: a customer every `seconds` on every level. Call
+    // before start().
+    void busy_arrivals(float seconds) {
+        for (StandDays* days : {static_cast<StandDays*>(&balance.us), static_cast<StandDays*>(&balance.china),
+                                static_cast<StandDays*>(&balance.italy), static_cast<StandDays*>(&balance.aus)})
+            days->levelIntervals.assign(10, seconds);
+    }
+    // Customers brought so far today (the counter of the day's customer handler).
+    static int customers_came() {
+        return CustomerHandler::_instance ? CustomerHandler::_instance->noOfCustomers : 0;
+    }
+
+    BalanceData balance = load_balance(default_balance_path());
     std::unique_ptr<Engine> engine;
     std::unique_ptr<BotPlayer> bot;
     DaySetup setup;

@@ -22,7 +22,8 @@ TEST_F(UsDayTest, PlaysTheGuidedFirstDayToItsEndAtAPersonsPace) {
     const DayReport day = play_day();
     ASSERT_TRUE(day.ended);
     EXPECT_GE(day.earned, day.target);
-    EXPECT_GE(day.served, 20);
+    // Everyone who came is served, save one still at the counter when the day ends.
+    EXPECT_GE(day.served, customers_came() - 1);
     EXPECT_EQ(day.perfect, day.served);  // level 1 has plain hot dogs only: each one can be perfect
     EXPECT_LE(busiest_second(), 3);
 }
@@ -34,7 +35,7 @@ TEST_P(UsLevelTest, EarnsTheLevelsTargetServingMostCustomersPerfectly) {
     const DayReport day = play_day();
     ASSERT_TRUE(day.ended);
     EXPECT_GE(day.earned, day.target);
-    EXPECT_GE(day.served, 20);
+    EXPECT_GE(day.served, customers_came() - 1);
     EXPECT_GE(day.perfect * 10, day.served * 8);
     EXPECT_LE(busiest_second(), 3);
 }
@@ -202,7 +203,9 @@ TEST_F(UsDayTest, TakesTheFreeBellTrialAndRingsIt) {
     EXPECT_FALSE(CustomerHandler::_instance->stop);  // arrivals go on
     EXPECT_FLOAT_EQ(engine->time().time_scale, 1);
     ASSERT_TRUE(run_until([&] { return bot->day_over(); }, 200));
-    EXPECT_GT(CustomerHandler::_instance->noOfCustomers, 25);  // the bell called some more
+    // The bell called more than the day's arrivals bring: one after five seconds, then one an interval.
+    const int arrivals = 1 + static_cast<int>(115 / balance.us.interval_at(5));
+    EXPECT_GT(customers_came(), arrivals + 2);
 }
 
 }  // namespace
