@@ -30,10 +30,7 @@ const GuidedStart* StandEntry::guided_start(int level) const {
 
 void StandEntry::open_guide_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke,
                                   std::int32_t posNo, std::int32_t clickToGo) const {
-    if (openGuidePopup)
-        openGuidePopup(popup, message, upArrow, isCoke, posNo, clickToGo);
-    else
-        popup.OpenPopup(message, upArrow, isCoke, posNo, clickToGo);
+    popup.OpenPopupOn(guidePlacement, message, upArrow, isCoke, posNo, clickToGo);
 }
 
 bool register_stand(const StandEntry& stand) {

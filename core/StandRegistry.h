@@ -13,6 +13,7 @@ namespace sk {
 
 class Customer;
 class GuidePopup;
+struct GuidePlacement;
 
 // What a press does on a guided day while the guide's popup waits for one, by the presses counted
 // before it this run (`step`): opens the next popup on the screen's holder or the world's (the
@@ -63,9 +64,8 @@ struct StandEntry {
     // Coins added to every collected pile by the decoration levels; none: the shared rule.
     std::int32_t (*decorationBonus)(std::int32_t cover, std::int32_t top) = nullptr;
     std::span<const GuidedStart> guidedStarts = {};  // its days that open with the guide
-    // Opens the guide's popup placed on this stand's anchors; none: the popup's own placement.
-    void (*openGuidePopup)(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                           std::int32_t clickToGo) = nullptr;
+    // Where the guide's popup goes for each anchor number of this stand; none: as on the US stand.
+    const GuidePlacement* guidePlacement = nullptr;
 
     int last_level() const { return firstLevel + kLevels - 1; }
     bool holds(int level) const { return level >= firstLevel && level <= last_level(); }

@@ -16,6 +16,7 @@
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "platform/engine.h"
+#include "specials/TutorialPanel.h"
 #include "tests/skeleton_stand/kiosk.h"
 
 namespace sk::test {
@@ -102,6 +103,15 @@ TEST_F(KioskDay, ItsListedDaysOpenItsSceneAndItsCustomersAskForItsSnack) {
     EXPECT_EQ(LevelManager::envNo, kKioskCountry);
     ASSERT_TRUE(CustomerHandler::_instance);
     EXPECT_EQ(CustomerHandler::_instance->noOfCustomers, 0) << "a customer came before the first day's notice was read";
+    // The notice stands where the kiosk's own placement table puts it: over the snack, pointing down at it.
+    ASSERT_TRUE(UIManager::_instance);
+    const TutorialPanel* guide = UIManager::_instance->tutorialPanelBg.get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->game_object().active_self());
+    EXPECT_EQ(guide->game_object().local_position(), kiosk_layout::kSnackGuideAnchor);
+    ASSERT_TRUE(guide->downArrowObject);
+    EXPECT_TRUE(guide->downArrowObject->active_self());
+    EXPECT_FALSE(guide->upArrowObject->active_self());
     for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
         pointer(PlatformEvent::Kind::PointerDown, kEmptyStreet);
         frames(2);
