@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "platform/engine.h"
 
 namespace sk {
 
+using namespace reading;
+
 namespace {
-
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
 
 }  // namespace
 

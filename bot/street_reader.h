@@ -16,14 +16,13 @@
 
 namespace sk {
 
-// The street as a stand with no reader of its own sees it (the stand's food is the board's picture).
-struct StreetCustomerSeen {
-    bool present = false;   // on screen
-    bool seated = false;    // at a place with its board up
-    bool leaving = false;   // walking off
-    std::string_view food;  // the picture of the food its board still asks for, or empty
-    bool wants_coke = false;
-    float patience = 1;
+// A customer as every stand's reader sees it; a stand's reader adds what its board asks for.
+struct StreetPersonSeen {
+    bool present = false;  // on screen
+    bool seated = false;   // at a place with its board up
+    bool leaving = false;  // walking off (its board shrinking or gone)
+    bool wants_coke = false;  // the board's drink place still asks (soup on the noodle stand)
+    float patience = 1;       // the bar's length, 1 full to 0 empty
     Vec3 world;
     Vec2 screen;
     ObjectHandle id;
@@ -36,17 +35,32 @@ struct StreetPileSeen {
     Vec2 screen;
 };
 
-struct StreetSeen {
-    std::array<StreetCustomerSeen, 8> customers{};
-    std::array<StreetPileSeen, stand_layout::kCounterPlaces> piles{};
+// What every stand's reader sees around the kitchen, with its own kind of customer and pile.
+template <class Customer, class Pile = StreetPileSeen>
+struct StreetFields {
+    static constexpr int kCustomers = 8;
+    static constexpr int kPlaces = stand_layout::kCounterPlaces;
+    std::array<Customer, kCustomers> customers{};
+    std::array<Pile, kPlaces> piles{};
     bool thief_on_counter = false;
     Vec3 thief_world;
     Vec2 thief_screen;
-    std::optional<int> clock;
-    bool banner_shown = false, bubble_shown = false, end_panel_shown = false, day_won = false, paused = false;
-    const GameObject* offer = nullptr;
+    std::optional<int> clock;  // seconds left, as the day clock shows them
+    bool banner_shown = false;  // the day-start banner types the target
+    bool bubble_shown = false;  // a tutorial bubble speaks
+    bool end_panel_shown = false;
+    bool day_won = false;  // the end-of-day heading says the day was a success
+    bool paused = false;
+    const GameObject* offer = nullptr;  // an offer panel over the day
     std::string_view offer_name;
 };
+
+// The street as a stand with no reader of its own sees it (the stand's food is the board's picture).
+struct StreetCustomerSeen : StreetPersonSeen {
+    std::string_view food;  // the picture of the food its board still asks for, or empty
+};
+
+struct StreetSeen : StreetFields<StreetCustomerSeen> {};
 
 class StreetReader {
 public:

@@ -47,6 +47,11 @@ public:
     Vec2 screen_point(const GameObject& o) const;
     // A world point on screen.
     Vec2 screen_point(Vec3 world) const;
+    // Where a tap on the part of `parent` at `path` lands, or the origin when there is none.
+    Vec2 screen_point_below(const GameObject* parent, std::string_view path) const {
+        const GameObject* o = below(parent, path);
+        return o ? screen_point(*o) : Vec2{};
+    }
     // Whether a touch at `screen` lands on `o` (nothing covers it).
     bool touch_reaches(const GameObject& o, Vec2 screen) const;
     // The object a touch at `screen` would land on, or nullptr.

@@ -1,11 +1,23 @@
 #pragma once
-// The coke crate of the stands that keep their cokes on the counter: a touch puts one bottle on the
-// first free counter place, with a clink.
+// The coke places of the stands that keep their cokes on the counter, and the crate: a touch puts
+// one bottle on the first free counter place, with a clink.
+#include <cstdint>
+#include <vector>
+
 #include "fx/LevelSoundManager.h"
+#include "kitchen/Availability.h"
 #include "kitchen/StandKit.h"
+#include "platform/ref.h"
 #include "platform/sprite_renderer.h"
 
 namespace sk {
+
+// The wells on the counter and their bottles, as the controller keeps them.
+struct CokeWells {
+    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
+    std::vector<Ref<Availability>> cokePlaces;
+    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
+};
 
 // One coke onto the counter, when a place is open; `dress` finishes the fresh bottle (a picture).
 template <class Stand, class Dress>

@@ -23,6 +23,8 @@ void offer_to_customer(const Customer& customer, LevelManager::Orders kind, bool
     }
 }
 
+Customer* customer_of(GameObject& o) { return o.get<Customer>(); }
+
 void report_refused_drop(GameObject& item, Vec3 home) {
     if ((item.position() - home).length() > kDragStartDistance) report_feel(item, ItemEvent::Refused);
 }

@@ -64,17 +64,23 @@ void land_under_finger(Item& item, bool& reached) {
     land_under_finger(item, reached, [](Item&) {});
 }
 
-// A carried item let go: it lands where it was dropped (`ClickedDestination`), or goes home and
+// A let-go item that `reached` a place goes there (`ClickedDestination`); else it goes home and
 // says a drop that carried it away was refused.
 template <class Item>
-void let_go(Item& item, bool& reached) {
-    land_under_finger(item, reached);
+void go_where_landed(Item& item, bool reached) {
     if (reached) {
         item.ClickedDestination();
     } else {
         report_refused_drop(item.game_object(), item.myOriginalPos);
         item.MoveToPosition();
     }
+}
+
+// A carried item let go: it lands where it was dropped, or goes home.
+template <class Item>
+void let_go(Item& item, bool& reached) {
+    land_under_finger(item, reached);
+    go_where_landed(item, reached);
 }
 
 // A touch on a bun with nothing in it yet: it stays put, `error` shows why, and the stand forgets
@@ -98,6 +104,27 @@ void pick_up(Item& item, Stand& stand, bool& held) {
         box->size = {item.colliderSize.x / 2, item.colliderSize.y / 2};
     item.iAmSelected = true;
     report_feel(item.game_object(), ItemEvent::Picked);
+}
+
+// The customer whose body `o` is, or none.
+Customer* customer_of(GameObject& o);
+
+// A dragged bun over `o`, a customer's body: it now aims at that customer, whom it returns (none
+// when `o` carries no customer, and then the bun aims at nothing new).
+template <class Item>
+Customer* aim_at_customer(Item& item, GameObject& o) {
+    Customer* c = customer_of(o);
+    if (!c) return nullptr;
+    item.otherObject = &o;
+    item.customer = c;
+    return c;
+}
+
+// The finger has let go: the touch area a pick-up halved is whole again.
+template <class Item>
+void restore_touch_box(Item& item) {
+    if (BoxCollider* box = item.game_object().template get<BoxCollider>())
+        box->size = {item.colliderSize.x, item.colliderSize.y};
 }
 
 // A held item follows the finger.

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace sk {
+
+using namespace reading;
 
 namespace {
 
@@ -19,12 +22,8 @@ constexpr float kSeatedWithin = 7.5f;  // world x: a customer further out is wal
 constexpr Vec3 kEmptyStreet{-8.4f, 3.5f, 0};
 constexpr std::array<const char*, 3> kToppings{"Tomato", "Onion", "Cabbage"};
 
-bool ends_with(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
 bool has(std::string_view s, std::string_view word) { return s.find(word) != std::string_view::npos; }
 std::string at(const char* base, int k) { return std::string(base) + std::to_string(k); }
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
 bool on_board(const GameObject* place) { return B::shown(place) && place->local_scale().x > 0.5f; }
 // A resting item stands where the stand put it, at full size (not in a hand, not popping in).
 bool resting(const GameObject* o) { return B::shown(o) && o->local_scale().x > 0.9f; }

@@ -46,11 +46,11 @@ std::optional<PointerAction> ChinaStrategy::rescue_pans(double now) {
 
 std::optional<PointerAction> ChinaStrategy::serve(bool urgent_only) {
     // Customers with the least patience first.
-    std::array<int, UsSeen::kCustomers> order{};
+    std::array<int, ChinaCounterSeen::kCustomers> order{};
     int count = 0;
     const auto& people = seen_.counter.customers;
     for (std::size_t n = 0; n < people.size(); ++n) {
-        const CustomerSeen& c = people[n];
+        const CounterCustomerSeen& c = people[n];
         if (!c.seated || (!c.wants_plate && !c.wants_coke)) continue;
         if (urgent_only && c.patience >= kUrgentPatience) continue;
         order[static_cast<std::size_t>(count++)] = static_cast<int>(n);
@@ -61,7 +61,7 @@ std::optional<PointerAction> ChinaStrategy::serve(bool urgent_only) {
             std::swap(order[static_cast<std::size_t>(j)], order[static_cast<std::size_t>(j - 1)]);
     for (int i = 0; i < count; ++i) {
         const int n = order[static_cast<std::size_t>(i)];
-        const CustomerSeen& c = people[static_cast<std::size_t>(n)];
+        const CounterCustomerSeen& c = people[static_cast<std::size_t>(n)];
         if (c.wants_plate) {
             int best = -1;
             for (std::size_t k = 0; k < seen_.plates.size(); ++k) {
@@ -173,7 +173,7 @@ std::optional<PointerAction> ChinaStrategy::cupcake() {
 }
 
 std::optional<PointerAction> ChinaStrategy::specials(double now) {
-    const UsSeen& c = seen_.counter;
+    const ChinaCounterSeen& c = seen_.counter;
     const int left = c.clock.value_or(120);
     if (c.radio_shown && !c.radio_playing)
         if (auto a = tap_source(Source::Radio, reader_.radio, "switch the radio on", now)) return a;
@@ -181,7 +181,7 @@ std::optional<PointerAction> ChinaStrategy::specials(double now) {
     int spare = 0;
     for (const auto& p : seen_.plates) spare += p.shown && p.filled ? 1 : 0;
     for (const auto& cu : c.customers) spare -= cu.seated && cu.wants_plate ? 1 : 0;
-    if (c.bell_shown && left > kBellUntil && left < kBellFrom && CounterHand::free_places(c) > 0 && spare > 0)
+    if (c.bell_shown && left > kBellUntil && left < kBellFrom && counter_.free_places(c) > 0 && spare > 0)
         if (auto a = tap_source(Source::Bell, reader_.bell, "ring the bell", now)) return a;
     return std::nullopt;
 }

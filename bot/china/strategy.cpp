@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/china/tuning.h"
+#include "bot/first_move.h"
 #include "platform/engine.h"
 
 namespace sk {
@@ -18,11 +19,6 @@ void ChinaStrategy::watch(const BotView& view, const BotMoment& at) {
     counter_.watch(seen_.counter, at.now);
 }
 
-bool ChinaStrategy::worth_trying(const PointerAction& a, double now) const {
-    // The same drag over and over means the game refuses it: leave it for a while.
-    return refused_drags_.worth_trying(a, now);
-}
-
 int ChinaStrategy::dishes_out(const std::array<DishSeen, 6>& dishes) const {
     return static_cast<int>(std::count_if(dishes.begin(), dishes.end(), [](const DishSeen& d) { return d.shown; }));
 }
@@ -30,7 +26,7 @@ int ChinaStrategy::dishes_out(const std::array<DishSeen, 6>& dishes) const {
 std::optional<PointerAction> ChinaStrategy::tap_source(Source s, Vec2 at, const char* what, double now) {
     const auto i = static_cast<std::size_t>(s);
     if (now < quiet_until_[i]) return std::nullopt;
-    count_when_touched_[i] = s == Source::PlateStack ? dishes_out(seen_.plates)
+    count_when_touched_[i] = s == Source::PlateStack  ? dishes_out(seen_.plates)
                              : s == Source::BowlStack ? dishes_out(seen_.bowls)
                                                       : -1;
     intent_source_ = s;
@@ -63,47 +59,35 @@ std::optional<PointerAction> ChinaStrategy::next_action(const BotView& view, con
     // A stack that was touched and put nothing out is left alone for a while.
     if (last_source_) {
         const auto s = static_cast<std::size_t>(*last_source_);
-        const int count = *last_source_ == Source::PlateStack ? dishes_out(seen_.plates)
+        const int count = *last_source_ == Source::PlateStack  ? dishes_out(seen_.plates)
                           : *last_source_ == Source::BowlStack ? dishes_out(seen_.bowls)
                                                                : -1;
         if (count >= 0 && count <= count_when_touched_[s]) quiet_until_[s] = at.now + kQuietAfterRefusal;
         last_source_.reset();
     }
-    const UsSeen& c = seen_.counter;
+    const ChinaCounterSeen& c = seen_.counter;
     if (!reader_.found() || c.end_panel_shown) return std::nullopt;
-    if (auto a = CounterHand::answer_offer(view, c)) return a;
+    if (auto a = counter_.answer_offer(view, c)) return a;
     if (c.paused || c.banner_shown) return std::nullopt;
 
     const int left = c.clock.value_or(120);
-    const bool coins_first = left <= kCoinsFirstAt || CounterHand::free_places(c) == 0;
+    const bool coins_first = left <= kCoinsFirstAt || counter_.free_places(c) == 0;
     const double now = at.now;
-    std::optional<PointerAction> a;
-    auto take = [&](std::optional<PointerAction> candidate) {
-        if (candidate && worth_trying(*candidate, now)) {
-            a = candidate;
-            return true;
-        }
+    FirstMove take(refused_drags_, now, [&] {
         intent_customer_ = -1;
         intent_source_.reset();
-        return false;
-    };
-    (void)(take(counter_.catch_runaways(view, c, at)) || (coins_first && take(CounterHand::collect_coins(c))) ||
-           take(rescue_pans(now)) || take(cupcake()) || take(serve(true)) || take(CounterHand::collect_coins(c)) ||
+    });
+    (void)(take(counter_.catch_runaways(view, c, at)) || (coins_first && take(counter_.collect_coins(c))) ||
+           take(rescue_pans(now)) || take(cupcake()) || take(serve(true)) || take(counter_.collect_coins(c)) ||
            take(serve(false)) || take(ladle_noodles()) || take(ladle_soup()) || take(bin_burnt()) ||
            take(put_out_dishes(now)) || take(cook_soup()) || take(cook_noodles()) || take(specials(now)));
-    if (a) {
-        idle_since_ = now;
-        return a;
-    }
-    // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (!done_reading_bubble(c.bubble_shown, idle_since_, now, kReadBubbleSeconds)) return std::nullopt;
-    intent_source_ = Source::EmptySpot;
-    return PointerAction::tap(reader_.empty_spot, "tap to go on");
+    return move_or_read_on(take.move, c.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
+                           [&] { intent_source_ = Source::EmptySpot; });
 }
 
 std::optional<PointerAction> ChinaStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    return CounterHand::after_day(view, seen_.counter);
+    return counter_.after_day(view, seen_.counter);
 }
 
 }  // namespace sk

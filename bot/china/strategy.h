@@ -46,11 +46,10 @@ private:
     // Portions the counter asks for beyond what is ready or cooking.
     int noodles_short() const;
     int soup_short() const;
-    bool worth_trying(const PointerAction& a, double now) const;
 
     ChinaSceneReader reader_;
     ChinaSeen seen_;
-    CounterHand counter_;
+    CounterHand<ChinaCounterSeen> counter_;
     int intent_customer_ = -1;
     std::optional<Source> intent_source_;
     // When each pan was first seen full (cooking), by the bot's clock.

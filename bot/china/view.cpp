@@ -3,38 +3,32 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "content/china/layout.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using namespace reading;
 
 namespace {
 
 // Where the stand's things stand is part of knowing the stand, as a player knows it.
 namespace L = china_layout;
 
-constexpr float kAtHome = 0.05f;
-
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-bool ends_with(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-bool near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < kAtHome && std::abs(a.y - b.y) < kAtHome; }
+bool near(Vec3 a, Vec3 b) { return StreetReader::near(a, b); }
 
 }  // namespace
 
-ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine()), counter_(view) {
+ChinaSceneReader::ChinaSceneReader(const BotView& view)
+    : engine_(view.engine()),
+      street_(view, view.find("Customers"), view.find("HUD")),
+      specials_(view, view.find("Stand")) {
     const GameObject* stand = view.find("Stand");
-    found_ = counter_.found() && stand && BotView::below(stand, "pan0");
+    street_found_ = stand && view.find("Customers") && view.find("HUD");
+    found_ = street_found_ && BotView::below(stand, "pan0");
     if (!found_) return;
-    auto point = [&](std::string_view path) {
-        const GameObject* o = BotView::below(stand, path);
-        return o ? view.screen_point(*o) : Vec2{};
-    };
+    auto point = [&](std::string_view path) { return view.screen_point_below(stand, path); };
     raw_noodles = point("RawNoodles");
     noodle_veg = point("NoodleVeg");
     soup_veg = point("SoupVeg");
@@ -44,7 +38,7 @@ ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine())
     cupcake = point("Cupcake");
     bell = point("Bell");
     radio = point("Radio");
-    empty_spot = counter_.empty_spot;
+    empty_spot = street_.empty_spot;
     bowl_stack_ = handle_of(BotView::below(stand, "BowlStack"));
     for (int k = 0; k < 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -72,7 +66,8 @@ ChinaSceneReader::ChinaSceneReader(const BotView& view) : engine_(view.engine())
 const GameObject* ChinaSceneReader::get(ObjectHandle h) const { return h ? engine_.resolve(h) : nullptr; }
 
 void ChinaSceneReader::read(const BotView& view, ChinaSeen& out) const {
-    counter_.read(view, out.counter);
+    out.counter = ChinaCounterSeen{};
+    if (street_found_) read_counter(view, street_, specials_, out.counter, [](CounterCustomerSeen&, std::string_view) {});
     if (!found_) return;
     using B = BotView;
     for (std::size_t k = 0; k < 3; ++k) {

@@ -1,11 +1,17 @@
 #pragma once
 // What a player sees of the China noodle day, read off the screen into plain values: the pans by
 // what lies in them (nothing, one ingredient, cooking, done, burnt), the pots with or without soup,
-// the plates and bowls with or without food, and everything at the counter as the US day reads it
-// (boards, patience bars, coin piles, the thief, the clock, bubbles and panels).
+// the plates and bowls with or without food, and everything at the counter as the counter hand
+// reads it (boards, patience bars, coin piles, the thief, the special items, the clock, bubbles and
+// panels).
 #include <array>
+#include <cstdint>
 
-#include "bot/us/view.h"
+#include "bot/counter_seen.h"
+#include "bot/street_reader.h"
+#include "bot/view.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 
 namespace sk {
 
@@ -26,8 +32,11 @@ struct DishSeen {
     Vec2 screen;
 };
 
+// The customers (noodles: `wants_plate`, soup: `wants_coke`), piles, special items, clock, panels.
+using ChinaCounterSeen = CounterSeen<CounterCustomerSeen>;
+
 struct ChinaSeen {
-    UsSeen counter;  // the customers (noodles: `wants_plate`, soup: `wants_coke`), piles, clock, panels
+    ChinaCounterSeen counter;
     std::array<UtensilSeen, 3> pans{}, pots{};
     std::array<DishSeen, 6> plates{}, bowls{};
     bool soup_sold = false;  // the soup corner shows
@@ -37,7 +46,9 @@ class ChinaSceneReader {
 public:
     explicit ChinaSceneReader(const BotView& view);
     void read(const BotView& view, ChinaSeen& out) const;
-    void read_motion(const BotView& view, ChinaSeen& out) const { counter_.read_motion(view, out.counter); }
+    void read_motion(const BotView& view, ChinaSeen& out) const {
+        if (street_found_) street_.read_motion(view, out.counter);
+    }
     bool found() const { return found_; }
 
     Vec2 raw_noodles, noodle_veg, soup_veg, plate_stack, bowl_stack, dustbin, cupcake, bell, radio, empty_spot;
@@ -45,8 +56,10 @@ public:
 private:
     const GameObject* get(ObjectHandle h) const;
     Engine& engine_;
-    UsSceneReader counter_;
-    bool found_ = false;
+    StreetReader street_;
+    SpecialsReader specials_;
+    bool street_found_ = false;  // the stand, the people and the HUD are there
+    bool found_ = false;         // and the stand is the noodle stand
     struct UtensilParts {
         ObjectHandle root, food, second, ready, soup;
     };

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/counter.h"
+#include "bot/first_move.h"
+#include "bot/reading_kit.h"
 #include "bot/italy/tuning.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using reading::count_shown;
 
 using namespace italy_tuning;
 
@@ -25,23 +30,11 @@ void ItalyStrategy::watch(const BotView& view, const BotMoment& at) {
     }
 }
 
-bool ItalyStrategy::worth_trying(const PointerAction& a, double now) const {
-    // The same drag over and over means the game refuses it: leave it for a while.
-    return refused_drags_.worth_trying(a, now);
-}
-
 int ItalyStrategy::stock_of(Source s) const {
-    int count = 0;
     switch (s) {
-        case Source::Dough:
-            for (const auto& b : seen_.bases) count += b.shown ? 1 : 0;
-            return count;
-        case Source::Crate:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count + seen_.fridge_bottles;
-        case Source::Fridge:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count;
+        case Source::Dough: return count_shown(seen_.bases);
+        case Source::Crate: return count_shown(seen_.bottles) + seen_.fridge_bottles;
+        case Source::Fridge: return count_shown(seen_.bottles);
         default: return -1;
     }
 }
@@ -135,7 +128,8 @@ std::optional<PointerAction> ItalyStrategy::serve_coke() {
     for (std::size_t n = 0; n < seen_.customers.size(); ++n) {
         const ItalyCustomerSeen& c = seen_.customers[n];
         if (!c.seated || !c.wants_coke) continue;
-        if (best < 0 || c.patience < seen_.customers[static_cast<std::size_t>(best)].patience) best = static_cast<int>(n);
+        if (best < 0 || c.patience < seen_.customers[static_cast<std::size_t>(best)].patience)
+            best = static_cast<int>(n);
     }
     if (best < 0) return std::nullopt;
     const ItalyBottleSeen* pick = nullptr;
@@ -187,8 +181,8 @@ std::optional<PointerAction> ItalyStrategy::refill(double now) {
         if (auto a = tap_source(Source::Dough, reader_.dough, "put out a base", now)) return a;
 
     if (!seen_.crate_shown) return std::nullopt;
-    int cokes = 0, want_cokes = 0;
-    for (const auto& b : seen_.bottles) cokes += b.shown ? 1 : 0;
+    const int cokes = count_shown(seen_.bottles);
+    int want_cokes = 0;
     for (const auto& c : seen_.customers) want_cokes += c.seated && c.wants_coke ? 1 : 0;
     if (cokes > want_cokes) return std::nullopt;
     if (seen_.fridge_shown) {
@@ -215,35 +209,20 @@ std::optional<PointerAction> ItalyStrategy::next_action(const BotView& view, con
     const int left = seen_.clock.value_or(120);
     const bool coins_first = left <= kCoinsFirstAt || free_places() == 0;
     const double now = at.now;
-    std::optional<PointerAction> a;
-    auto take = [&](std::optional<PointerAction> candidate) {
-        if (candidate && worth_trying(*candidate, now)) {
-            a = candidate;
-            return true;
-        }
+    FirstMove take(refused_drags_, now, [&] {
         intent_source_.reset();
         intent_customer_ = -1;
-        return false;
-    };
-    (void)(take(runaways_.catch_runaways(view, seen_, at)) || (coins_first && take(collect_coins())) || take(serve_pizza(true, now)) ||
-           take(bin_burnt()) || take(serve_pizza(false, now)) || take(serve_coke()) || take(collect_coins()) ||
-           take(into_oven()) || take(top_bases()) || take(refill(now)));
-    if (a) {
-        idle_since_ = now;
-        return a;
-    }
-    // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (!done_reading_bubble(seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds)) return std::nullopt;
-    intent_source_ = Source::EmptySpot;
-    return PointerAction::tap(reader_.empty_spot, "tap to go on");
+    });
+    (void)(take(runaways_.catch_runaways(view, seen_, at)) || (coins_first && take(collect_coins())) ||
+           take(serve_pizza(true, now)) || take(bin_burnt()) || take(serve_pizza(false, now)) || take(serve_coke()) ||
+           take(collect_coins()) || take(into_oven()) || take(top_bases()) || take(refill(now)));
+    return move_or_read_on(take.move, seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
+                           [&] { intent_source_ = Source::EmptySpot; });
 }
 
 std::optional<PointerAction> ItalyStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    const GameObject* button =
-        view.find(seen_.day_won ? "HUD/GameOverPanel/Panel/NextButton" : "HUD/GameOverPanel/Panel/RestartButton");
-    if (!BotView::shown(button)) return std::nullopt;
-    return PointerAction::tap(view.screen_point(*button), seen_.day_won ? "next level" : "try the day again");
+    return CounterHand<ItalySeen>::after_day(view, seen_);
 }
 
 }  // namespace sk

@@ -40,7 +40,6 @@ private:
     // Pizzas of `kind` wanted at the counter beyond those on the way (topped bases, ovens).
     int missing(PizzaKind kind) const;
     int free_places() const;
-    bool worth_trying(const PointerAction& a, double now) const;
 
     ItalySceneReader reader_;
     ItalySeen seen_;

@@ -3,21 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "content/italy/layout.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using namespace reading;
 
 namespace {
 
 // Where the stand's things stand is part of knowing the stand, as a player knows it.
 namespace L = italy_layout;
 
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-bool ends_with(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 bool near(Vec3 a, Vec3 b) { return StreetReader::near(a, b); }
 
 // Pictures: "...-veg" and "...-meat" for toppings, baked pizzas and board pictures.
@@ -36,10 +34,7 @@ ItalySceneReader::ItalySceneReader(const BotView& view)
     const GameObject* hud = view.find("HUD");
     found_ = stand && people && hud && BotView::below(stand, "Dough");
     if (!found_) return;
-    auto point = [&](std::string_view path) {
-        const GameObject* o = BotView::below(stand, path);
-        return o ? view.screen_point(*o) : Vec2{};
-    };
+    auto point = [&](std::string_view path) { return view.screen_point_below(stand, path); };
     dough = point("Dough");
     crate = point("CokeCrate");
     dustbin = point("dustbin");

@@ -44,41 +44,24 @@ struct ItalyBottleSeen {
     Vec2 screen;
 };
 
-struct ItalyCustomerSeen {
-    bool present = false;
-    bool seated = false;
-    bool leaving = false;
+struct ItalyCustomerSeen : StreetPersonSeen {
     PizzaKind wants_pizza = PizzaKind::None;
-    ObjectHandle id;
-    bool wants_coke = false;
-    float patience = 1;
-    Vec3 world;
-    Vec2 screen;
 };
 
+// The pizza stand's bot takes the first pile resting on the counter, without reading what it holds.
 struct ItalyPileSeen {
     bool shown = false;
     bool at_home = false;
     Vec2 screen;
 };
 
-struct ItalySeen {
-    static constexpr int kCustomers = 8;
-    static constexpr int kPlaces = 5;
+struct ItalySeen : StreetFields<ItalyCustomerSeen, ItalyPileSeen> {
     std::array<BaseSeen, 6> bases{};
     std::array<OvenSeen, 6> ovens{};
     std::array<ItalyBottleSeen, 6> bottles{};
-    std::array<ItalyCustomerSeen, kCustomers> customers{};
-    std::array<ItalyPileSeen, kPlaces> piles{};
     bool meat_shown = false, crate_shown = false, fridge_shown = false;
     int fridge_bottles = 0;
-    bool thief_on_counter = false, handcuffs_shown = false;
-    Vec3 thief_world;
-    Vec2 thief_screen;
-    std::optional<int> clock;
-    bool banner_shown = false, bubble_shown = false, end_panel_shown = false, day_won = false, paused = false;
-    const GameObject* offer = nullptr;
-    std::string_view offer_name;
+    bool handcuffs_shown = false;
 };
 
 class ItalySceneReader {

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/reading_kit.h"
 #include "bot/us/strategy.h"
 #include "bot/us/tuning.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace sk {
+
+using reading::count_shown;
 
 using namespace us_tuning;
 
@@ -182,8 +185,7 @@ std::optional<PointerAction> UsStrategy::refill(const BotMoment& at) {
         }
         // No more buns out than the hand can fill and hand over while they are fresh: more plates
         // help a quick hand and would only take a slow one's moves.
-        int buns_out = 0;
-        for (const auto& b : seen_.buns) buns_out += b.shown ? 1 : 0;
+        const int buns_out = count_shown(seen_.buns);
         const int buns_kept = std::max(2, static_cast<int>(at.actions_per_second * kBunsPerAction));
         if (free_plates > 0 && buns_out < buns_kept)
             if (auto a = tap_source(Source::BunBox, reader_.bun_box, "a bun on a plate", now)) return a;
@@ -194,9 +196,9 @@ std::optional<PointerAction> UsStrategy::refill(const BotMoment& at) {
             if (auto a = tap_source(Source::SausageBox, reader_.sausage_box, "a sausage on the grill", now)) return a;
     }
     if (seen_.crate_shown) {
-        int wanted = 0, bottles = 0;
+        const int bottles = count_shown(seen_.bottles);
+        int wanted = 0;
         for (const auto& c : seen_.customers) wanted += c.seated && c.wants_coke ? 1 : 0;
-        for (const auto& b : seen_.bottles) bottles += b.shown ? 1 : 0;
         // One bottle ready for the next customer as well.
         if (bottles < wanted + 1)
             if (auto a = tap_source(Source::Crate, reader_.coke_crate, "a coke from the crate", now)) return a;
@@ -209,7 +211,7 @@ std::optional<PointerAction> UsStrategy::specials(double now) {
     if (seen_.radio_shown && !seen_.radio_playing)
         if (auto a = tap_source(Source::Radio, reader_.radio, "switch the radio on", now)) return a;
     // A customer is called only for food that waits for nobody: more would only queue.
-    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && CounterHand::free_places(seen_) > 0 && spare_hot_dogs() > 0)
+    if (seen_.bell_shown && left > kBellUntil && left < kBellFrom && counter_.free_places(seen_) > 0 && spare_hot_dogs() > 0)
         if (auto a = tap_source(Source::Bell, reader_.bell, "ring the bell", now)) return a;
     return std::nullopt;
 }

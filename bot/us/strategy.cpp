@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bot/first_move.h"
+#include "bot/reading_kit.h"
 #include "bot/us/tuning.h"
 #include "platform/engine.h"
 
 namespace sk {
+
+using reading::count_shown;
 
 using namespace us_tuning;
 
@@ -23,23 +27,11 @@ Vec2 UsStrategy::onto_bun(int k, Vec2 item_half) const {
     return camera_->world_to_screen(reader_.drop_on_bun(k, item_half, shown));
 }
 
-bool UsStrategy::worth_trying(const PointerAction& a, double now) {
-    // The same drag over and over means the game refuses it: leave it for a while.
-    return refused_drags_.worth_trying(a, now);
-}
-
 int UsStrategy::items_from(Source s) const {
-    int count = 0;
     switch (s) {
-        case Source::BunBox:
-            for (const auto& b : seen_.buns) count += b.shown ? 1 : 0;
-            return count;
-        case Source::SausageBox:
-            for (const auto& g : seen_.sausages) count += g.shown ? 1 : 0;
-            return count;
-        case Source::Crate:
-            for (const auto& b : seen_.bottles) count += b.shown ? 1 : 0;
-            return count;
+        case Source::BunBox: return count_shown(seen_.buns);
+        case Source::SausageBox: return count_shown(seen_.sausages);
+        case Source::Crate: return count_shown(seen_.bottles);
         default: return -1;
     }
 }
@@ -92,41 +84,27 @@ std::optional<PointerAction> UsStrategy::next_action(const BotView& view, const 
         last_source_.reset();
     }
     if (!reader_.found() || seen_.end_panel_shown) return std::nullopt;
-    if (auto a = CounterHand::answer_offer(view, seen_)) return a;
+    if (auto a = counter_.answer_offer(view, seen_)) return a;
     // A pause is the watcher's: the bot waits until the day goes on. Before the banner has
     // typed the target the day has not begun.
     if (seen_.paused || seen_.banner_shown) return std::nullopt;
 
     const int left = seen_.clock.value_or(120);
-    const bool coins_first = left <= kCoinsFirstAt || CounterHand::free_places(seen_) == 0;
+    const bool coins_first = left <= kCoinsFirstAt || counter_.free_places(seen_) == 0;
     // The first move that applies, in order of urgency; later ones are not even looked for.
-    std::optional<PointerAction> a;
-    auto take = [&](std::optional<PointerAction> candidate) {
-        if (candidate && worth_trying(*candidate, at.now)) {
-            a = candidate;
-            return true;
-        }
-        intent_ = {};
-        return false;
-    };
     const double now = at.now;
-    (void)(take(counter_.catch_runaways(view, seen_, at)) || (coins_first && take(CounterHand::collect_coins(seen_))) || take(sausage_to_bun(true, now)) ||
-           take(cupcake()) || take(serve(true)) || take(CounterHand::collect_coins(seen_)) || take(serve(false)) ||
-           take(sausage_to_bun(false, now)) || take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) ||
-           take(refill(at)) || take(specials(now)));
-    if (a) {
-        idle_since_ = at.now;
-        return a;
-    }
-    // Nothing to do while a tutorial bubble speaks: read it, then tap to go on.
-    if (!done_reading_bubble(seen_.bubble_shown, idle_since_, at.now, kReadBubbleSeconds)) return std::nullopt;
-    intent_.source = Source::EmptySpot;
-    return PointerAction::tap(reader_.empty_spot, "tap to go on");
+    FirstMove take(refused_drags_, now, [&] { intent_ = {}; });
+    (void)(take(counter_.catch_runaways(view, seen_, at)) || (coins_first && take(counter_.collect_coins(seen_))) ||
+           take(sausage_to_bun(true, now)) || take(cupcake()) || take(serve(true)) ||
+           take(counter_.collect_coins(seen_)) || take(serve(false)) || take(sausage_to_bun(false, now)) ||
+           take(add_sauce()) || take(bin_burnt()) || take(unblock_plates()) || take(refill(at)) || take(specials(now)));
+    return move_or_read_on(take.move, seen_.bubble_shown, idle_since_, now, kReadBubbleSeconds, reader_.empty_spot,
+                           [&] { intent_.source = Source::EmptySpot; });
 }
 
 std::optional<PointerAction> UsStrategy::after_day(const BotView& view) {
     reader_.read(view, seen_);
-    return CounterHand::after_day(view, seen_);
+    return counter_.after_day(view, seen_);
 }
 
 }  // namespace sk

@@ -46,7 +46,6 @@ private:
     std::optional<PointerAction> tap_source(Source s, Vec2 at, const char* what, double now);
 
     Vec2 onto_bun(int k, Vec2 item_half) const;
-    bool worth_trying(const PointerAction& a, double now);
     // Items a stock box has put out and that are still there (-1: not a stock box).
     int items_from(Source s) const;
     // Hot dogs made beyond what the customers at the counter have asked for.
@@ -58,7 +57,7 @@ private:
     Intent intent_;
     // What the bot remembers by itself: when it first saw each sausage on the grill, how the
     // people at the counter move, and which boxes did not answer its last touch.
-    CounterHand counter_;
+    CounterHand<UsSeen> counter_;
     std::array<double, 6> sausage_since_{};
     std::array<bool, 6> sausage_was_shown_{};
     std::array<double, static_cast<int>(Source::Count)> quiet_until_{};

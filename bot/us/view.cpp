@@ -3,24 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "bot/reading_kit.h"
 #include "content/us/layout.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
 namespace sk {
 
+using namespace reading;
+
 namespace {
 
 // Where the stand's things stand is part of knowing the stand, as a player knows it.
 namespace L = us_layout;
-
-ObjectHandle handle_of(const GameObject* o) { return o ? o->handle() : ObjectHandle{}; }
-
-std::string numbered(std::string_view base, int i) { return std::string(base) + std::to_string(i); }
-
-bool ends_with(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 Doneness doneness_of(std::string_view picture) {
     if (ends_with(picture, "-raw")) return Doneness::Raw;
@@ -52,7 +47,9 @@ DogKind BunSeen::kind() const {
 }
 
 UsSceneReader::UsSceneReader(const BotView& view)
-    : engine_(view.engine()), street_(view, view.find("Customers"), view.find("HUD")) {
+    : engine_(view.engine()),
+      street_(view, view.find("Customers"), view.find("HUD")),
+      specials_(view, view.find("Stand")) {
     const GameObject* stand = view.find("Stand");
     const GameObject* people = view.find("Customers");
     const GameObject* hud = view.find("HUD");
@@ -61,10 +58,7 @@ UsSceneReader::UsSceneReader(const BotView& view)
     stand_ = stand->handle();
     hud_world_ = handle_of(view.find("HudWorld"));
 
-    auto point = [&](std::string_view path) {
-        const GameObject* o = BotView::below(stand, path);
-        return o ? view.screen_point(*o) : Vec2{};
-    };
+    auto point = [&](std::string_view path) { return view.screen_point_below(stand, path); };
     bun_box = point("BunBox");
     sausage_box = point("SausageBox");
     coke_crate = point("CokeCrate");
@@ -99,12 +93,6 @@ UsSceneReader::UsSceneReader(const BotView& view)
     sausage_half = L::kSausageTouchSize * 0.5f;
     red_stock_ = handle_of(BotView::below(stand, "RedSauceStock"));
     crate_ = handle_of(BotView::below(stand, "CokeCrate"));
-    cupcake_ = handle_of(BotView::below(stand, "Cupcake"));
-    handcuff_ = handle_of(BotView::below(stand, "Handcuff"));
-    bell_ = handle_of(BotView::below(stand, "Bell"));
-    radio_ = handle_of(BotView::below(stand, "Radio"));
-    for (int i = 0; i < 4; ++i)
-        radio_notes_[static_cast<std::size_t>(i)] = handle_of(BotView::below(stand, numbered("Radio/Note", i + 1)));
     empty_spot = street_.empty_spot;
 }
 
@@ -171,23 +159,10 @@ void UsSceneReader::read(const BotView& view, UsSeen& out) const {
         }
     }
 
-    read_motion(view, out);
-    street_.read_boards(out, [](CustomerSeen& seen, int place, bool plateWanted, std::string_view food) {
-        seen.place = place;
-        seen.wants_plate = plateWanted;
-        if (seen.wants_plate) seen.wants_dog = dog_on_board(food);
-    });
-    street_.read_piles(view, out);
-
     out.sauces_shown = B::shown(get(red_stock_));
     out.crate_shown = B::shown(get(crate_));
-    out.cupcake_shown = B::shown(get(cupcake_));
-    out.handcuffs_shown = B::shown(get(handcuff_));
-    out.bell_shown = B::shown(get(bell_));
-    out.radio_shown = B::shown(get(radio_));
-    for (const ObjectHandle note : radio_notes_) out.radio_playing = out.radio_playing || B::shown(get(note));
-
-    street_.read_hud(out);
+    read_counter(view, street_, specials_, out,
+                 [](CustomerSeen& seen, std::string_view food) { seen.wants_dog = dog_on_board(food); });
 }
 
 }  // namespace sk

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bot/counter_seen.h"
 #include "bot/street_reader.h"
 #include "bot/view.h"
 #include "platform/handle.h"
@@ -44,56 +45,17 @@ struct BottleSeen {
     Vec2 screen;
 };
 
-struct CustomerSeen {
-    bool present = false;   // on screen
-    bool seated = false;    // at a place with its board up
-    bool leaving = false;   // walking off (its board shrinking or gone)
-    int place = -1;         // the place it sits at, when seated
+struct CustomerSeen : CounterCustomerSeen {
     DogKind wants_dog = DogKind::None;
-    bool wants_plate = false;  // the board's food place still asks (noodles on the noodle stand)
-    bool wants_coke = false;   // the board's drink place still asks (soup on the noodle stand)
-    float patience = 1;     // the bar's length, 1 full to 0 empty
-    Vec3 world;
-    Vec2 screen;
-    ObjectHandle id;
 };
 
-struct PileSeen {
-    bool shown = false;
-    bool at_home = false;  // not flying to the coin counter
-    int amount = 0;
-    Vec2 screen;
-};
-
-struct UsSeen {
-    static constexpr int kCustomers = 8;
-    static constexpr int kPlaces = 5;
+struct UsSeen : CounterSeen<CustomerSeen> {
     std::array<SausageSeen, 6> sausages{};
     std::array<bool, 6> grill_usable{};  // its grill is shown (bought)
     std::array<BunSeen, 6> buns{};
     std::array<BottleSeen, 9> bottles{};
-    std::array<CustomerSeen, kCustomers> customers{};
-    std::array<PileSeen, kPlaces> piles{};
-    bool thief_on_counter = false;
-    Vec3 thief_world;
-    Vec2 thief_screen;
-
     bool sauces_shown = false;
     bool crate_shown = false;
-    bool cupcake_shown = false;
-    bool handcuffs_shown = false;
-    bool bell_shown = false;
-    bool radio_shown = false;
-    bool radio_playing = false;  // its notes dance
-
-    std::optional<int> clock;  // seconds left, as the day clock shows them
-    bool banner_shown = false;    // the day-start banner types the target
-    bool bubble_shown = false;    // a tutorial bubble speaks
-    bool end_panel_shown = false;
-    bool day_won = false;         // the end-of-day heading says the day was a success
-    bool paused = false;
-    const GameObject* offer = nullptr;  // an offer panel over the day
-    std::string_view offer_name;
 };
 
 // Finds the day's objects once and reads them each time it is asked.
@@ -126,12 +88,12 @@ private:
     const GameObject* get(ObjectHandle h) const;
     Engine& engine_;
     StreetReader street_;
+    SpecialsReader specials_;
     bool found_ = false;
     ObjectHandle stand_, hud_world_;
     std::array<ObjectHandle, 6> sausage_{}, grill_of_place_{}, bun_{}, bun_sauce_{}, plate_lock_{};
     std::array<ObjectHandle, 9> bottle_{};
-    ObjectHandle red_stock_, crate_, cupcake_, handcuff_, bell_, radio_;
-    std::array<ObjectHandle, 4> radio_notes_{};
+    ObjectHandle red_stock_, crate_;
 };
 
 }  // namespace sk

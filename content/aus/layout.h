@@ -18,12 +18,8 @@ inline constexpr int kGrills = 3;
 inline constexpr int kGrillPlaces = 6;
 inline constexpr std::array<Vec3, kGrills> kGrillPos{{{-7.45f, -2.65f, 0}, {-5.6f, -2.65f, 0}, {-3.75f, -2.65f, 0}}};
 inline constexpr Vec2 kGrillSize{1.75f, 1.75f};
-inline constexpr std::array<Vec3, kGrillPlaces> kGrillPlacePos{{{-7.45f, -2.25f, 0},
-                                                                {-7.45f, -3.05f, 0},
-                                                                {-5.6f, -2.25f, 0},
-                                                                {-5.6f, -3.05f, 0},
-                                                                {-3.75f, -2.25f, 0},
-                                                                {-3.75f, -3.05f, 0}}};
+inline constexpr std::array<Vec3, kGrillPlaces> kGrillPlacePos =
+    columns_of<2, 3>({-7.45f, -5.6f, -3.75f}, {-2.25f, -3.05f});
 inline constexpr Vec2 kGrillPlaceSize{1.45f, 0.62f};
 inline constexpr Vec2 kPattySize{1.2f, 0.4f};
 inline constexpr Vec2 kPattyTouchSize{1.35f, 0.7f};
@@ -31,12 +27,7 @@ inline constexpr Vec2 kGrillLockSize{0.8f, 0.8f};  // on the faded picture of a 
 
 // ---- Plates: two rows of three; slot k: row k / 3 (0 upper), column k % 3 -----------------------
 inline constexpr int kPlates = 6;
-inline constexpr std::array<Vec3, kPlates> kPlatePos{{{-1.75f, -2.35f, 0},
-                                                      {-0.3f, -2.35f, 0},
-                                                      {1.15f, -2.35f, 0},
-                                                      {-1.75f, -3.45f, 0},
-                                                      {-0.3f, -3.45f, 0},
-                                                      {1.15f, -3.45f, 0}}};
+inline constexpr std::array<Vec3, kPlates> kPlatePos = rows_of<2, 3>({-1.75f, -0.3f, 1.15f}, {-2.35f, -3.45f});
 inline constexpr Vec2 kPlateSize{1.4f, 0.7f};
 inline constexpr Vec2 kPlateLockSize{0.75f, 0.75f};
 // A burger is drawn in one frame of 1.2 x 1.0 with all its layers; it stands a little above its plate.
@@ -51,7 +42,8 @@ inline constexpr Vec2 kPattyOnBurgerSize{1.14f, 0.32f};
 inline constexpr std::array<float, 4> kBurgerLayerThickness{0.12f, 0.065f, 0.11f, 0.04f};
 
 // ---- Topping bowls, each on its tray, in a row right of the plates --------------------------------
-inline constexpr std::array<Vec3, 3> kToppingPos{{{2.45f, -2.2f, 0}, {3.35f, -2.2f, 0}, {4.25f, -2.2f, 0}}};  // tomato, onion, cabbage
+inline constexpr std::array<Vec3, 3> kToppingPos{
+    {{2.45f, -2.2f, 0}, {3.35f, -2.2f, 0}, {4.25f, -2.2f, 0}}};  // tomato, onion, cabbage
 inline constexpr Vec2 kBowlSize{0.8f, 0.55f};
 inline constexpr Vec3 kToppingStockOffset{0, -0.22f, 0};
 inline constexpr Vec2 kToppingStockSize{0.9f, 0.4f};
@@ -62,12 +54,8 @@ inline constexpr Vec2 kFryerSize{2.3f, 1.3f};
 inline constexpr std::array<Vec3, 3> kFriesClusterPos{{{2.65f, -3.1f, 0}, {3.3f, -3.1f, 0}, {3.95f, -3.1f, 0}}};
 inline constexpr Vec2 kFriesClusterSize{0.5f, 0.36f};
 inline constexpr int kFriesPlaces = 6;
-inline constexpr std::array<Vec3, kFriesPlaces> kFriesPlacePos{{{4.85f, -3.25f, 0.1f},
-                                                                {5.4f, -3.25f, 0.1f},
-                                                                {5.95f, -3.25f, 0.1f},
-                                                                {4.85f, -4.05f, 0},
-                                                                {5.4f, -4.05f, 0},
-                                                                {5.95f, -4.05f, 0}}};
+inline constexpr std::array<Vec3, kFriesPlaces> kFriesPlacePos =
+    rows_of<2, 3>({4.85f, 5.4f, 5.95f}, {-3.25f, -4.05f}, {0.1f, 0});
 inline constexpr Vec2 kFriesPlaceSize{0.55f, 0.22f};
 // The steel rack the six places are wells of, part of the fryer station.
 inline constexpr Vec3 kFriesTrayPos{5.4f, -3.65f, 0.3f};
@@ -77,15 +65,8 @@ inline constexpr Vec2 kFriesPackSize{0.5f, 0.6f};
 
 // ---- Nine coke places, 3 x 3, at the right edge; the crate under them ----------------------------
 inline constexpr int kCokePlaces = 9;
-inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos{{{6.75f, -2.0f, 0.2f},
-                                                              {7.45f, -2.0f, 0.2f},
-                                                              {8.15f, -2.0f, 0.2f},
-                                                              {6.75f, -2.75f, 0.1f},
-                                                              {7.45f, -2.75f, 0.1f},
-                                                              {8.15f, -2.75f, 0.1f},
-                                                              {6.75f, -3.5f, 0},
-                                                              {7.45f, -3.5f, 0},
-                                                              {8.15f, -3.5f, 0}}};
+inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos =
+    rows_of<3, 3>({6.75f, 7.45f, 8.15f}, {-2.0f, -2.75f, -3.5f}, {0.2f, 0.1f, 0});
 inline constexpr Vec2 kCokePlaceSize{0.65f, 0.3f};
 // The wooden tray the nine places are wells of.
 inline constexpr Vec3 kCokeTrayPos{7.45f, -2.75f, 0.3f};
@@ -99,8 +80,6 @@ inline constexpr Vec2 kCokeCrateSize{1.0f, 1.1f};
 // ---- Along the bottom: dustbin, patty box, bun box, cupcake ---------------------------------------
 inline constexpr Vec3 kDustbinPos{-8.2f, -4.3f, 0};
 inline constexpr Vec2 kDustbinSize{1.1f, 1.25f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kPattyBoxPos{-5.6f, -4.35f, 0};
 inline constexpr Vec2 kPattyBoxSize{1.9f, 0.95f};
 inline constexpr Vec3 kBunBoxPos{-0.3f, -4.4f, 0};
@@ -136,7 +115,6 @@ inline constexpr std::array<std::string_view, 8> kBoardBurgers{
 inline constexpr std::string_view kBoardFries = "Aus/board-fries";
 inline constexpr std::string_view kBoardCoke = "Aus/board-coke";
 inline constexpr std::string_view kPlate = "Aus/plate";
-inline constexpr std::string_view kLock = "Aus/lock";
 inline constexpr std::array<std::string_view, 3> kBowls{{"Aus/bowl-tomato", "Aus/bowl-onion", "Aus/bowl-cabbage"}};
 inline constexpr std::string_view kToppingStock = "Aus/topping-stock";
 inline constexpr std::array<std::string_view, 3> kFryers{{"Aus/fryer-1", "Aus/fryer-2", "Aus/fryer-3"}};
@@ -150,15 +128,10 @@ inline constexpr std::string_view kCokeTray = "Aus/coke-tray";
 inline constexpr std::string_view kCokeCrate = "Aus/coke-crate";
 inline constexpr std::string_view kBunBox = "Aus/bun-box";
 inline constexpr std::string_view kPattyBox = "Aus/patty-box";
-inline constexpr std::string_view kCupcake = "Aus/cupcake";
-inline constexpr std::string_view kDustbin = "Aus/dustbin";
-inline constexpr std::string_view kRadio = "Aus/radio";
-inline constexpr std::string_view kBell = "Aus/bell";
-inline constexpr std::string_view kWhistle = "Aus/whistle";
-inline constexpr std::string_view kHandcuffs = "Aus/handcuffs";
-inline constexpr std::string_view kSelection = "Aus/selection";
-inline constexpr std::string_view kError = "Aus/error";  // "no patty yet" mark on a bun
-inline constexpr std::string_view kWelcomeSign = "Aus/welcome-sign";
+// The table's common things in the stand's own colours ("no patty yet" is the error mark on a bun).
+inline constexpr TablePictures kTable{"Aus/lock",    "Aus/selection",    "Aus/error", "Aus/cupcake",
+                                      "Aus/dustbin", "Aus/welcome-sign", "Aus/radio", "Aus/whistle",
+                                      "Aus/bell",    "Aus/handcuffs"};
 }  // namespace pic
 
 }  // namespace sk::aus_layout

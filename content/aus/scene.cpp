@@ -15,26 +15,27 @@ namespace sk {
 
 namespace L = aus_layout;
 
-void build_aus_scene(Engine& e, const BalanceData& balance) {
-    StandScene scene;
-    scene.country = "Aus";
-    scene.firstLevel = 31;
-    scene.worldHeight = L::kWorldHeight;
-    scene.backdropPicture = L::pic::kBackdrop;
-    scene.counterPicture = L::pic::kCounter;
-    scene.days = &balance.aus;
-    scene.setTutorialAnchors = set_aus_tutorial_anchors;
-    scene.buildKitchen = [&] { return kitchen_of(build_aus_stand(e, balance)); };
-    scene.linkCustomers = [](StandCustomerLinks& links) {
-        links.friesPicture = L::pic::kBoardFries;
-        links.drinkPicture = L::pic::kBoardCoke;
-    };
-    build_stand_scene(e, balance, scene);
+namespace {
+
+StandScene aus_day(Engine& e, const BalanceData& balance) {
+    return {.country = "Aus",
+            .firstLevel = 31,
+            .backdropPicture = L::pic::kBackdrop,
+            .counterPicture = L::pic::kCounter,
+            .days = &balance.aus,
+            .setTutorialAnchors = set_aus_tutorial_anchors,
+            .buildKitchen = [&] { return kitchen_of(build_aus_stand(e, balance)); },
+            .linkCustomers =
+                [](StandCustomerLinks& links) {
+                    links.friesPicture = L::pic::kBoardFries;
+                    links.drinkPicture = L::pic::kBoardCoke;
+                }};
 }
 
+}  // namespace
+
 void register_aus_scene(Engine& e, BalanceData balance) {
-    e.register_scene(kAusSceneNumber, kAusSceneName,
-                     [data = std::move(balance)](Engine& engine) { build_aus_scene(engine, data); });
+    register_stand_scene(e, kAusSceneNumber, kAusSceneName, std::move(balance), aus_day);
 }
 
 }  // namespace sk

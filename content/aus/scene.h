@@ -10,9 +10,6 @@ class Engine;
 inline constexpr int kAusSceneNumber = 4;
 inline constexpr const char* kAusSceneName = "AustraliaScene";
 
-// Builds the scene into the engine; `balance` gives the targets, prices and patience.
-void build_aus_scene(Engine& e, const BalanceData& balance);
-
 // Registers "AustraliaScene" as scene 4 with its own copy of `balance`.
 void register_aus_scene(Engine& e, BalanceData balance);
 

@@ -4,8 +4,11 @@
 
 #include "content/aus/layout.h"
 #include "content/canvas.h"
+#include "content/stand/bun_plates.h"
+#include "content/stand/coke_tray.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -34,7 +37,7 @@ using Orders = LevelManager::Orders;
 using namespace stand_items;
 
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
+    return stand_items::selection_ring(e, item, itemSize, P::kTable.selection, O::kItem - 1);
 }
 
 // A layer drawn over its item at a local offset, hidden until the item has it.
@@ -49,36 +52,20 @@ SpriteRenderer& layer(Engine& e, std::string name, GameObject& item, Vec3 local,
 
 void build_grills(Engine& e, GameObject& root, Australia_Manager& aus) {
     build_grill_row(e, root, aus,
-                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kPattySize,
-                     L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kPatties[0], P::kSelection, P::kSmoke,
-                     P::kSparkle, "Patty"});
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize,
+                     L::kPattySize, L::kPattyTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kPatties[0],
+                     P::kTable.selection, P::kSmoke, P::kSparkle, "Patty"});
 }
 
 void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
+    // The bun's name carries "burger": patties and toppings find it by that word. Its layers stack
+    // from the bottom bun up to the lid, each drawn over the one below.
+    const BunPlates row{L::kPlatePos,   L::kPlateSize,       L::kPlateLockSize, L::kBurgerOnPlateOffset,
+                        L::kBurgerSize, L::kBurgerTouchSize, P::kPlate,         P::kTable.lock,
+                        P::kBunBottom,  P::kTable.selection, "burger"};
     for (int k = 0; k < L::kPlates; ++k) {
-        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
-        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
-        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
-        Availability& plateFree = plate.add<Availability>();
-        plateFree.myPositionInArray = k;
-        aus.burgerPlates.emplace_back(plate.get<SpriteRenderer>());
-        if (k >= 2)
-            aus.burgerPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
-
-        // The bun's name carries "burger": patties and toppings find it by that word. Its layers
-        // stack from the bottom bun up to the lid, each drawn over the one below.
-        GameObject& bun = sprite(e, numbered("burger", k), root, at + L::kBurgerOnPlateOffset, P::kBunBottom,
-                                 L::kBurgerSize, O::kItem);
-        touch_box(bun, L::kBurgerTouchSize);
-        Availability& bunFree = bun.add<Availability>();
-        bunFree.myPositionInArray = k;
-        Burger& burger = bun.add<Burger>();
-        burger.myPlate = &plateFree;
-        burger.mySelection = &selection_ring(e, bun, L::kBurgerSize);
-        ItemFeel& bunFeel = add_feel(bun, true);
-        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
-        bunFeel.PrepareGlide();
+        Burger& burger = bun_on_plate<Burger>(e, root, row, k, aus.burgerPlates, aus.burgerPlateLocks);
+        GameObject& bun = burger.game_object();
         SpriteRenderer& patty =
             layer(e, "Patty", bun, L::kPattyOnBurgerOffset, P::kPatties[2], L::kPattyOnBurgerSize, O::kItem + 1);
         burger.myTikki = &patty;
@@ -97,7 +84,7 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
         burger.layerThickness = L::kBurgerLayerThickness;
         burger.Restack();  // an empty bun: the lid rests on the bottom
         GameObject& error = e.create("Error", &bun);
-        picture(error, P::kError, {0.6f, 0.6f}, O::kItem + 6);
+        picture(error, P::kTable.error, {0.6f, 0.6f}, O::kItem + 6);
         error.set_active(false);
         burger.error = &error;
         bun.set_active(false);
@@ -109,36 +96,11 @@ void build_plates(Engine& e, GameObject& root, Australia_Manager& aus) {
     }
 }
 
-// A bottle or pack standing on a ring of the counter; the stand shows it when it fills the place.
-ObjectMotion& placed_item(Engine& e, GameObject& root, std::string_view base, int k, Vec3 at, std::string_view placePic,
-                          Vec2 placeSize, Vec3 onPlace, std::string_view pic, Vec2 size, Vec2 touch,
-                          Availability*& freeOut) {
-    GameObject& place = sprite(e, numbered(std::string(base) + "Place", k), root, at, placePic, placeSize, O::kStation);
-    Availability& free = place.add<Availability>();
-    free.myPositionInArray = k;
-    freeOut = &free;
-    GameObject& item = sprite(e, numbered(base, k), root, at + onPlace, pic, size, O::kItem);
-    touch_box(item, touch);
-    ObjectMotion& motion = item.add<ObjectMotion>();
-    motion.myParentHolder = &free;
-    motion.mySelection = &selection_ring(e, item, size);
-    add_feel(item, true).PrepareGlide();
-    item.set_active(false);
-    return motion;
-}
-
 void build_cokes(Engine& e, GameObject& root, Australia_Manager& aus) {
-    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
-    for (int k = 0; k < L::kCokePlaces; ++k) {
-        Availability* free = nullptr;
-        ObjectMotion& coke = placed_item(e, root, "Coke", k, L::kCokePlacePos[static_cast<std::size_t>(k)], P::kCokePlace,
-                                         L::kCokePlaceSize, L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize,
-                                         L::kCokeTouchSize, free);
-        coke.isCoke = true;
-        coke.myType = Orders::AUS_COKE;
-        aus.cokePlaces.emplace_back(free);
-        aus.cokeBottles.emplace_back(coke.game_object().get<SpriteRenderer>());
-    }
+    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
+                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
+    build_coke_tray(e, root, aus,
+                    {L::kCokeTrayPos, L::kCokeTraySize, P::kCokeTray, L::kCokePlacePos, bottles, Orders::AUS_COKE});
 }
 
 // The fryer, its clusters and its packs; hiding the station (level 31) takes them all away.
@@ -150,17 +112,18 @@ void build_fries(Engine& e, GameObject& root, Australia_Manager& aus) {
     aus.fryer = fryer.get<SpriteRenderer>();
     for (auto p : P::kFryers) aus.fryerVariations.emplace_back(p);
     for (int c = 0; c < 3; ++c) {
-        GameObject& cluster = sprite(e, numbered("FriesCluster", c), fryer, L::kFriesClusterPos[static_cast<std::size_t>(c)],
-                                     P::kFriesCluster, L::kFriesClusterSize, O::kStation + 1);
+        GameObject& cluster =
+            sprite(e, numbered("FriesCluster", c), fryer, L::kFriesClusterPos[static_cast<std::size_t>(c)],
+                   P::kFriesCluster, L::kFriesClusterSize, O::kStation + 1);
         cluster.set_active(false);
         aus.friesCluster.emplace_back(&cluster);
     }
     sprite(e, "FriesTray", station, L::kFriesTrayPos, P::kFriesTray, L::kFriesTraySize, O::kTableTop);
+    const PlacedItems packs{"Fries",         P::kFriesPlace,    L::kFriesPlaceSize,   L::kFriesOnPlaceOffset,
+                            P::kFriesPack,   L::kFriesPackSize, L::kFriesPackSize,    P::kTable.selection};
     for (int k = 0; k < L::kFriesPlaces; ++k) {
         Availability* free = nullptr;
-        ObjectMotion& fries = placed_item(e, station, "Fries", k, L::kFriesPlacePos[static_cast<std::size_t>(k)],
-                                          P::kFriesPlace, L::kFriesPlaceSize, L::kFriesOnPlaceOffset, P::kFriesPack,
-                                          L::kFriesPackSize, L::kFriesPackSize, free);
+        ObjectMotion& fries = placed_item(e, station, packs, k, L::kFriesPlacePos[static_cast<std::size_t>(k)], free);
         fries.isFries = true;
         fries.myType = Orders::FRIES;
         aus.friesPlaces.emplace_back(free);
@@ -209,11 +172,12 @@ void build_boxes(Engine& e, GameObject& root, Australia_Manager& aus) {
 }  // namespace
 
 AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
-    AusStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    Australia_Manager& aus = root.add<Australia_Manager>();
-    out.manager = &aus;
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到汉堡摊！", rgb(0x3B1E17)};
+    AusStand out = open_stand<Australia_Manager>(e, table);
+    GameObject& root = *out.root;
+    Australia_Manager& aus = *out.manager;
     aus.cokePrice = balance.aus.cokePrice;
     aus.lessBakedBurger = balance.aus.lessBakedBurger;
     aus.perfectBurger = balance.aus.perfectBurger;
@@ -226,12 +190,6 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
         e.backend().picture(p);
     }
 
-    GameObject& cover =
-        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
-    aus.tableCover = cover.get<SpriteRenderer>();
-    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
-    aus.tableTop = top.get<SpriteRenderer>();
-
     build_grills(e, root, aus);
     build_plates(e, root, aus);
     build_cokes(e, root, aus);
@@ -240,16 +198,7 @@ AusStand build_aus_stand(Engine& e, const BalanceData& balance) {
     aus.onion = &build_topping(e, root, 1, aus.onionAdd);
     aus.cabbage = &build_topping(e, root, 2, aus.cabbageAdd);
     build_boxes(e, root, aus);
-
-    aus.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-
-    place_dustbin(e, root, aus, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &Australia_Manager::OnClickDustbn);
-    add_special_item_objects(e, root, aus, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-
-    // The welcome hangs on a sign on the front of the table top, where no order board covers it.
-    aus.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到汉堡摊！", rgb(0x3B1E17),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
+    finish_stand(e, out, table, &Australia_Manager::OnClickDustbn);
 
     // The guided days use the first bun, the first patty and the first pack: refills fill slot 0 first.
     aus.firstBurger = aus.burgerOnPlates[0]->game_object().get<Burger>();

@@ -3,6 +3,7 @@
 #include "content/aus/layout.h"
 #include "content/stand/hud.h"
 #include "content/stand/hud_parts.h"
+#include "content/stand/tutorial_anchor_kit.h"
 #include "platform/game_object.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
@@ -34,13 +35,10 @@ void set_aus_tutorial_anchors(const StandHud& hud) {
         panel->posFirstFries = top_of(L::kFriesPlacePos[0] + L::kFriesOnPlaceOffset, L::kFriesPackSize);
         panel->posCake = top_of(L::kCupcakePos, L::kCupcakeSize);
         // This stand numbers its special-item anchors one lower than the hot-dog stand.
-        panel->whistlePosNo = 10;
-        panel->bellPosNo = 11;
-        panel->cupcakePosNo = 12;
-        panel->radioPosNo = 13;
-        if (GameObject* bubble = panel->childObject.get())
-            if (auto* keep = bubble->get<KeepOnScreen>())
-                keep->lowestY = L::kPlatePos[0].y + L::kBurgerOnPlateOffset.y + L::kBurgerSize.y / 2 + keep->halfSize.y;
+        stand_tutorial::number_special_items(*panel, 10);
+        // The bubble stays above the burgers on the upper plates.
+        stand_tutorial::keep_bubble_above(*panel, L::kPlatePos[0].y + L::kBurgerOnPlateOffset.y + L::kBurgerSize.y / 2,
+                                          0);
     }
     // Canvas holder: only its no-arrow anchor is used on this stand.
     (void)hud.tutorialPanelCanvas;

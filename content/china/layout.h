@@ -48,12 +48,7 @@ inline constexpr Vec2 kPanLockSize{1.1f, 1.1f};
 
 // ---- Plates: two rows of three; slot k: row k / 3 (0 upper), column k % 3 ------------------------------
 inline constexpr int kPlates = 6;
-inline constexpr std::array<Vec3, kPlates> kPlatePos{{{-0.65f, -2.2f, 0},
-                                                      {0.75f, -2.2f, 0},
-                                                      {2.15f, -2.2f, 0},
-                                                      {-0.65f, -3.25f, 0},
-                                                      {0.75f, -3.25f, 0},
-                                                      {2.15f, -3.25f, 0}}};
+inline constexpr std::array<Vec3, kPlates> kPlatePos = rows_of<2, 3>({-0.65f, 0.75f, 2.15f}, {-2.2f, -3.25f});
 inline constexpr Vec2 kPlaceSize{1.35f, 0.82f};  // the mat a plate stands on
 inline constexpr Vec2 kPlateSize{1.3f, 0.78f};
 inline constexpr Vec2 kPlateTouchSize{1.3f, 0.85f};
@@ -70,12 +65,7 @@ inline constexpr Vec2 kPotInsideSize{1.2f, 0.5f};
 inline constexpr Vec3 kPotLadleOffset{0.45f, 0.4f, 0};
 inline constexpr Vec2 kPotLockSize{0.8f, 0.8f};
 inline constexpr int kBowls = 6;
-inline constexpr std::array<Vec3, kBowls> kBowlPos{{{3.3f, -3.52f, 0},
-                                                    {4.22f, -3.52f, 0},
-                                                    {5.14f, -3.52f, 0},
-                                                    {6.06f, -3.52f, 0},
-                                                    {6.98f, -3.52f, 0},
-                                                    {7.9f, -3.52f, 0}}};
+inline constexpr std::array<Vec3, kBowls> kBowlPos = rows_of<1, 6>({3.3f, 4.22f, 5.14f, 6.06f, 6.98f, 7.9f}, {-3.52f});
 inline constexpr Vec2 kBowlSize{0.86f, 0.62f};
 inline constexpr Vec2 kBowlTouchSize{0.9f, 0.7f};
 inline constexpr Vec2 kBowlPlaceSize{0.88f, 0.36f};
@@ -85,8 +75,6 @@ inline constexpr Vec2 kBowlLockSize{0.55f, 0.55f};
 // ---- Along the bottom -----------------------------------------------------------------------------------
 inline constexpr Vec3 kDustbinPos{-8.25f, -4.2f, 0};
 inline constexpr Vec2 kDustbinSize{1.15f, 1.35f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kRawNoodlesPos{-6.45f, -4.35f, 0};
 inline constexpr Vec2 kRawNoodlesSize{1.75f, 0.95f};
 inline constexpr Vec3 kNoodlesVegPos{-4.35f, -4.35f, 0};
@@ -134,19 +122,10 @@ inline constexpr std::string_view kNoodlesVeg = "China/noodle-veg";
 inline constexpr std::string_view kSoupVeg = "China/soup-veg";
 inline constexpr std::string_view kPlateStack = "China/plate-stack";
 inline constexpr std::string_view kBowlStack = "China/bowl-stack";
-inline constexpr std::string_view kDustbin = "China/dustbin";
 inline constexpr std::string_view kBoardNoodles = "China/board-noodles";
 inline constexpr std::string_view kBoardSoup = "China/board-soup";
-inline constexpr std::string_view kWelcomeSign = "China/welcome-sign";
-// Shared with the US stand.
-inline constexpr std::string_view kLock = "US/lock";
-inline constexpr std::string_view kSelection = "US/selection";
-inline constexpr std::string_view kError = "US/error";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
+// The table's common things are the US stand's, but for the bin and the red welcome sign.
+inline constexpr TablePictures kTable{.dustbin = "China/dustbin", .welcomeSign = "China/welcome-sign"};
 }  // namespace pic
 
 }  // namespace sk::china_layout

@@ -17,30 +17,31 @@ namespace sk {
 
 namespace L = china_layout;
 
-void build_china_scene(Engine& e, const BalanceData& balance) {
-    StandScene scene;
-    scene.country = "China";
-    scene.firstLevel = 11;
-    scene.worldHeight = L::kWorldHeight;
-    scene.backdropPicture = L::pic::kBackdrop;
-    scene.counterPicture = L::pic::kCounter;
-    scene.days = &balance.china;
-    scene.setTutorialAnchors = set_china_tutorial_anchors;
-    scene.buildKitchen = [&] { return kitchen_of(build_china_stand(e, balance)); };
-    scene.dressCustomers = [](const StandCustomers& people) {
-        for (Customer* c : people.customers)
-            if (c && c->drinkingOrder)
-                if (auto* icon = c->drinkingOrder->get<SpriteRenderer>()) {
-                    icon->set_picture(L::pic::kBoardSoup);
-                    icon->size = L::kBoardSoupSize;
-                }
-    };
-    build_stand_scene(e, balance, scene);
+namespace {
+
+StandScene china_day(Engine& e, const BalanceData& balance) {
+    return {.country = "China",
+            .firstLevel = 11,
+            .backdropPicture = L::pic::kBackdrop,
+            .counterPicture = L::pic::kCounter,
+            .days = &balance.china,
+            .setTutorialAnchors = set_china_tutorial_anchors,
+            .buildKitchen = [&] { return kitchen_of(build_china_stand(e, balance)); },
+            .dressCustomers =
+                [](const StandCustomers& people) {
+                    for (Customer* c : people.customers)
+                        if (c && c->drinkingOrder)
+                            if (auto* icon = c->drinkingOrder->get<SpriteRenderer>()) {
+                                icon->set_picture(L::pic::kBoardSoup);
+                                icon->size = L::kBoardSoupSize;
+                            }
+                }};
 }
 
+}  // namespace
+
 void register_china_scene(Engine& e, BalanceData balance) {
-    e.register_scene(kChinaSceneNumber, kChinaSceneName,
-                     [data = std::move(balance)](Engine& engine) { build_china_scene(engine, data); });
+    register_stand_scene(e, kChinaSceneNumber, kChinaSceneName, std::move(balance), china_day);
 }
 
 }  // namespace sk

@@ -10,9 +10,6 @@ class Engine;
 inline constexpr int kChinaSceneNumber = 2;
 inline constexpr const char* kChinaSceneName = "ChinaScene";
 
-// Builds the scene into the engine; `balance` gives the targets, prices and day values.
-void build_china_scene(Engine& e, const BalanceData& balance);
-
 // Registers "ChinaScene" as scene 2 with its own copy of `balance`.
 void register_china_scene(Engine& e, BalanceData balance);
 

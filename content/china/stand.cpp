@@ -7,6 +7,7 @@
 #include "content/china/layout.h"
 #include "core/DayPace.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
@@ -34,7 +35,7 @@ using namespace stand_items;
 using Orders = LevelManager::Orders;
 
 GameObject& ring(Engine& e, GameObject& item, Vec2 size, int order) {
-    return selection_ring(e, item, size, P::kSelection, order);
+    return selection_ring(e, item, size, P::kTable.selection, order);
 }
 
 // A hidden part of a utensil or item, drawn at `order`, centred at `offset` from its owner.
@@ -122,7 +123,7 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
         u.cookingMark = &bubbles.game_object();
         ladle(e, pan, u, L::kLadleOffset, P::kLadles);
         u.mySelection = &ring(e, pan, L::kPanSize, K::kRing);
-        u.Pan_error = &part(e, "Error", pan, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
+        u.Pan_error = &part(e, "Error", pan, {0, 0.1f, 0}, P::kTable.error, {0.6f, 0.6f}, K::kMark).game_object();
         u.mySmoke = &smoke_of(e, pan);
         utensil_feel(pan);
         china.pans.emplace_back(&pan);
@@ -131,7 +132,7 @@ void build_pans(Engine& e, GameObject& root, China_Manager& china) {
             pan.set_active(false);  // the stand shows the pans its equipment level pays for
             // A locked place's stove stands switched off under its padlock (over the lit one,
             // where the missing pan's ring would be).
-            GameObject& lock = sprite(e, numbered("PanLock", k), root, at, P::kLock, L::kPanLockSize, K::kLock);
+            GameObject& lock = sprite(e, numbered("PanLock", k), root, at, P::kTable.lock, L::kPanLockSize, K::kLock);
             sprite(e, "IdleStove", lock, at, P::kStoveOff, L::kStoveSize, K::kRing);
             china.pansLock.emplace_back(&upgrade_lock(lock, L::kPanLockSize));
         }
@@ -165,7 +166,7 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         u.myScale = &drop_in(veg.game_object(), Tween::Kind::Scale);
         ladle(e, pot, u, L::kPotLadleOffset, P::kSoupLadles);
         u.mySelection = &ring(e, pot, L::kPotSize, K::kRing);
-        u.soup_error = &part(e, "Error", pot, {0, 0.1f, 0}, P::kError, {0.6f, 0.6f}, K::kMark).game_object();
+        u.soup_error = &part(e, "Error", pot, {0, 0.1f, 0}, P::kTable.error, {0.6f, 0.6f}, K::kMark).game_object();
         utensil_feel(pot);
         pot.set_active(false);  // from the first soup day, as many as the equipment level pays for
         china.soupContainer.emplace_back(&pot);
@@ -173,7 +174,7 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         if (k >= 1) {
             // A locked pot place keeps a cold, empty pot under its padlock, as the pans keep their
             // idle stoves: the stand shows what the upgrade would bring.
-            GameObject& lock = sprite(e, numbered("PotLock", k), stack, at, P::kLock, L::kPotLockSize, K::kLock);
+            GameObject& lock = sprite(e, numbered("PotLock", k), stack, at, P::kTable.lock, L::kPotLockSize, K::kLock);
             sprite(e, "IdlePot", lock, at, P::kPot, L::kPotSize, K::kUtensil).get<SpriteRenderer>()->color = kFaded;
             china.soupContainerLock.emplace_back(&upgrade_lock(lock, L::kPotLockSize));
         }
@@ -188,7 +189,7 @@ void build_soup_corner(Engine& e, GameObject& root, China_Manager& china) {
         china.bowlPlaces.emplace_back(&free);
         if (k >= 2)
             china.bowlsLock.emplace_back(
-                &padlock(e, numbered("BowlLock", k), stack, at, P::kLock, L::kBowlLockSize, K::kLock));
+                &padlock(e, numbered("BowlLock", k), stack, at, P::kTable.lock, L::kBowlLockSize, K::kLock));
 
         // The bowl's name carries "soupBowl": the pots find it by that word.
         GameObject& bowl = sprite(e, numbered("soupBowl", k), root, at, P::kBowl, L::kBowlSize, O::kItem);
@@ -219,7 +220,7 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
         china.noodlePlaces.emplace_back(&free);
         if (k >= 2)
             china.noodlePlatesLock.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, K::kLock));
+                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, K::kLock));
 
         // The plate's name carries "plate": the pans find it by that word.
         GameObject& plate = sprite(e, numbered("plate", k), root, at, P::kPlate, L::kPlateSize, O::kItem);
@@ -247,7 +248,7 @@ void build_plates(Engine& e, GameObject& root, China_Manager& china) {
 }
 
 ObjectMotion& ingredient(Engine& e, GameObject& root, const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-    return pickable(e, root, name, at, pic, size, P::kSelection);
+    return pickable(e, root, name, at, pic, size, P::kTable.selection);
 }
 
 void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
@@ -260,14 +261,6 @@ void build_ingredients(Engine& e, GameObject& root, China_Manager& china) {
     ObjectMotion& soupVeg = ingredient(e, root, "SoupVeg", L::kSoupVegPos, P::kSoupVeg, L::kSoupVegSize);
     soupVeg.isSoupVeg = true;
     china.soupVeg = &soupVeg;
-
-    china.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-}
-
-void build_welcome(Engine& e, GameObject& root, China_Manager& china) {
-    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    china.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到面馆！", rgb(0xFFE9A8),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // gold on the red sign
 }
 
 void set_pictures(China_Manager& china) {
@@ -281,30 +274,22 @@ void set_pictures(China_Manager& china) {
 }  // namespace
 
 ChinaStand build_china_stand(Engine& e, const BalanceData& balance) {
-    ChinaStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    China_Manager& china = root.add<China_Manager>();
-    out.manager = &china;
+    // The welcome sign: gold words on red.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到面馆！", rgb(0xFFE9A8)};
+    ChinaStand out = open_stand<China_Manager>(e, table);
+    GameObject& root = *out.root;
+    China_Manager& china = *out.manager;
     china.soupPrice = balance.china.soupPrice;
     china.lessBakedNoodlesPrice = balance.china.lessBakedNoodlesPrice;
     china.perfectNoodlesPrice = balance.china.perfectNoodlesPrice;
     set_pictures(china);
 
-    GameObject& cover =
-        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
-    china.tableCover = cover.get<SpriteRenderer>();
-    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
-    china.tableTop = top.get<SpriteRenderer>();
-
     build_pans(e, root, china);
     build_plates(e, root, china);
     build_soup_corner(e, root, china);
     build_ingredients(e, root, china);
-    place_dustbin(e, root, china, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &China_Manager::OnClickDustbn);
-    add_special_item_objects(e, root, china, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-    build_welcome(e, root, china);
+    finish_stand(e, out, table, &China_Manager::OnClickDustbn);
     return out;
 }
 

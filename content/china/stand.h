@@ -3,25 +3,15 @@
 // locks, six plate places with their locks and plates, three soup pots with six bowl places, the
 // raw noodles, the noodle and soup vegetables, the plate and bowl stacks, the cupcake, the dustbin
 // with its penalty text, the special items shown when owned, and the `China_Manager` that runs them.
+#include "content/stand/built_stand.h"
 #include "core/BalanceData.h"
-#include "platform/math.h"
 
 namespace sk {
 
 class China_Manager;
 class Engine;
-class GameObject;
-class WorldText;
 
-struct ChinaStand {
-    GameObject* root = nullptr;  // "Stand": everything below is built here
-    China_Manager* manager = nullptr;
-    GameObject* dustbin = nullptr;  // "Stand/dustbin"
-    // The floating penalty over the dustbin; the scene gives these to the HUD.
-    GameObject* dustbinTextParent = nullptr;
-    WorldText* dustbinText = nullptr;
-    Vec3 dustbinTextInitialPosition;
-};
+using ChinaStand = BuiltStand<China_Manager>;
 
 // Builds the stand under one root inside the caller's build scope, with the prices of `balance`.
 ChinaStand build_china_stand(Engine& e, const BalanceData& balance);

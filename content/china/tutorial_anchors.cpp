@@ -2,6 +2,7 @@
 
 #include "content/china/layout.h"
 #include "content/stand/hud.h"
+#include "content/stand/tutorial_anchor_kit.h"
 #include "platform/game_object.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
@@ -42,14 +43,8 @@ void set_china_tutorial_anchors(const StandHud& hud) {
     panel->posDustBin = above(L::kDustbinPos, L::kDustbinSize);
     panel->posCake = above(L::kCupcakePos, L::kCupcakeSize);
     // The China popups number the special items 12 to 15.
-    panel->whistlePosNo = 12;
-    panel->bellPosNo = 13;
-    panel->cupcakePosNo = 14;
-    panel->radioPosNo = 15;
-    // The bubble stays above the upper plates, whatever it points at.
-    if (GameObject* bubble = panel->childObject.get())
-        if (auto* keep = bubble->get<KeepOnScreen>())
-            keep->lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + keep->halfSize.y + 0.05f;
+    stand_tutorial::number_special_items(*panel, 12);
+    stand_tutorial::keep_bubble_above(*panel, L::kPlatePos[0].y + L::kPlateSize.y / 2, 0.05f);
 }
 
 }  // namespace sk

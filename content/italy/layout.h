@@ -17,12 +17,7 @@ using namespace stand_layout;
 // Six ovens in three columns of two; oven k: column k / 2, row k % 2 (0 upper), so each equipment
 // level opens one more column.
 inline constexpr int kOvens = 6;
-inline constexpr std::array<Vec3, kOvens> kOvenPos{{{-6.6f, -2.3f, 0},
-                                                    {-6.6f, -3.6f, 0},
-                                                    {-4.9f, -2.3f, 0},
-                                                    {-4.9f, -3.6f, 0},
-                                                    {-3.2f, -2.3f, 0},
-                                                    {-3.2f, -3.6f, 0}}};
+inline constexpr std::array<Vec3, kOvens> kOvenPos = columns_of<2, 3>({-6.6f, -4.9f, -3.2f}, {-2.3f, -3.6f});
 inline constexpr Vec2 kOvenSize{1.62f, 1.25f};
 inline constexpr Vec2 kOvenTouchSize{1.55f, 1.15f};
 inline constexpr Vec3 kPizzaInOvenOffset{0, -0.22f, 0};  // the pizza lies in the oven's mouth
@@ -32,12 +27,7 @@ inline constexpr Vec2 kOvenLockSize{0.8f, 0.8f};  // over ovens 2 to 5
 
 // Six plates in two rows of three; slot k: row k / 3 (0 upper), column k % 3.
 inline constexpr int kPlates = 6;
-inline constexpr std::array<Vec3, kPlates> kPlatePos{{{-1.3f, -2.2f, 0},
-                                                      {0.3f, -2.2f, 0},
-                                                      {1.9f, -2.2f, 0},
-                                                      {-1.3f, -3.3f, 0},
-                                                      {0.3f, -3.3f, 0},
-                                                      {1.9f, -3.3f, 0}}};
+inline constexpr std::array<Vec3, kPlates> kPlatePos = rows_of<2, 3>({-1.3f, 0.3f, 1.9f}, {-2.2f, -3.3f});
 inline constexpr Vec2 kPlateSize{1.5f, 0.9f};
 inline constexpr Vec3 kBaseOnPlateOffset{0, 0.05f, 0};
 inline constexpr Vec2 kBaseSize{1.3f, 0.72f};
@@ -55,36 +45,26 @@ inline constexpr Vec2 kCheeseSize{1.0f, 0.9f};
 
 // Six coke places, 3 x 2, right of the cheese; slot k: row k / 3 (0 back), column k % 3.
 inline constexpr int kCokePlaces = 6;
-inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos{{{5.55f, -2.35f, 0.1f},
-                                                              {6.35f, -2.35f, 0.1f},
-                                                              {7.15f, -2.35f, 0.1f},
-                                                              {5.55f, -3.35f, 0},
-                                                              {6.35f, -3.35f, 0},
-                                                              {7.15f, -3.35f, 0}}};
+inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos =
+    rows_of<2, 3>({5.55f, 6.35f, 7.15f}, {-2.35f, -3.35f}, {0.1f, 0});
 inline constexpr Vec2 kCokePlaceSize{0.75f, 0.33f};
 inline constexpr Vec3 kCokeOnPlaceOffset{0, 0.35f, 0};
 inline constexpr Vec2 kCokeSize{0.47f, 0.94f};
 inline constexpr Vec2 kCokeTouchSize{0.7f, 0.9f};
 inline constexpr Vec3 kCokeLockOffset{0, 0.22f, 0};  // over a locked place, where its bottle would stand
-inline constexpr Vec2 kCokeLockSize{0.56f, 0.56f};    // over coke places 2 to 5
+inline constexpr Vec2 kCokeLockSize{0.56f, 0.56f};   // over coke places 2 to 5
 
 // The fridge at the right edge: a glass door with six small bottles, two columns of three.
 inline constexpr Vec3 kFridgePos{8.25f, -2.75f, 0};
 inline constexpr Vec2 kFridgeSize{1.15f, 2.1f};
-inline constexpr std::array<Vec3, kCokePlaces> kFridgeBottleOffsets{{{-0.22f, 0.55f, 0},
-                                                                     {0.22f, 0.55f, 0},
-                                                                     {-0.22f, 0.02f, 0},
-                                                                     {0.22f, 0.02f, 0},
-                                                                     {-0.22f, -0.51f, 0},
-                                                                     {0.22f, -0.51f, 0}}};
+inline constexpr std::array<Vec3, kCokePlaces> kFridgeBottleOffsets =
+    rows_of<3, 2>({-0.22f, 0.22f}, {0.55f, 0.02f, -0.51f});
 inline constexpr Vec2 kFridgeBottleSize{0.26f, 0.46f};
 
 // Along the bottom: dustbin (left corner), dough under the plates, cupcake under the cheese, coke
 // crate under the cokes.
 inline constexpr Vec3 kDustbinPos{-8.25f, -4.3f, 0};
 inline constexpr Vec2 kDustbinSize{1.1f, 1.25f};
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kDoughPos{0.3f, -4.38f, 0};
 inline constexpr Vec2 kDoughSize{2.2f, 0.95f};
 inline constexpr Vec3 kCupcakePos{4.4f, -4.3f, 0};
@@ -113,7 +93,6 @@ inline constexpr std::array<std::string_view, 3> kBoardPizzas{
 inline constexpr std::array<std::string_view, 2> kToppings{{"Italy/topping-veg", "Italy/topping-meat"}};
 inline constexpr std::string_view kCheeseOnBase = "Italy/topping-cheese";
 inline constexpr std::string_view kPlate = "Italy/plate";
-inline constexpr std::string_view kLock = "US/lock";
 inline constexpr std::string_view kVegBowl = "Italy/bowl-veg";
 inline constexpr std::string_view kMeatBowl = "Italy/bowl-meat";
 inline constexpr std::string_view kMeatSign = "Italy/meat-sign";
@@ -125,15 +104,8 @@ inline constexpr std::string_view kCokePlace = "US/coke-place";
 inline constexpr std::string_view kCokeCrate = "Italy/coke-crate";
 inline constexpr std::string_view kFridge = "Italy/fridge";
 inline constexpr std::string_view kFridgeBottle = "Italy/fridge-bottle";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kDustbin = "US/dustbin";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
-inline constexpr std::string_view kSelection = "US/selection";
-inline constexpr std::string_view kError = "US/error";
-inline constexpr std::string_view kWelcomeSign = "US/welcome-sign";
+// The table's common things are the US stand's.
+inline constexpr TablePictures kTable{};
 }  // namespace pic
 
 }  // namespace sk::italy_layout

@@ -15,23 +15,23 @@ namespace sk {
 
 namespace L = italy_layout;
 
-void build_italy_scene(Engine& e, const BalanceData& balance) {
-    StandScene scene;
-    scene.country = "Italy";
-    scene.firstLevel = 21;
-    scene.worldHeight = L::kWorldHeight;
-    scene.backdropPicture = L::pic::kBackdrop;
-    scene.counterPicture = L::pic::kCounter;
+namespace {
+
+StandScene italy_day(Engine& e, const BalanceData& balance) {
     // A pizza takes longer than a hot dog: the Italy customers come at their own pace and wait longer.
-    scene.days = &balance.italy;
-    scene.setTutorialAnchors = set_italy_tutorial_anchors;
-    scene.buildKitchen = [&] { return kitchen_of(build_italy_stand(e, balance)); };
-    build_stand_scene(e, balance, scene);
+    return {.country = "Italy",
+            .firstLevel = 21,
+            .backdropPicture = L::pic::kBackdrop,
+            .counterPicture = L::pic::kCounter,
+            .days = &balance.italy,
+            .setTutorialAnchors = set_italy_tutorial_anchors,
+            .buildKitchen = [&] { return kitchen_of(build_italy_stand(e, balance)); }};
 }
 
+}  // namespace
+
 void register_italy_scene(Engine& e, BalanceData balance) {
-    e.register_scene(kItalySceneNumber, kItalySceneName,
-                     [data = std::move(balance)](Engine& engine) { build_italy_scene(engine, data); });
+    register_stand_scene(e, kItalySceneNumber, kItalySceneName, std::move(balance), italy_day);
 }
 
 }  // namespace sk

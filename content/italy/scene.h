@@ -10,8 +10,6 @@ class Engine;
 inline constexpr int kItalySceneNumber = 3;
 inline constexpr const char* kItalySceneName = "Italy_Scene";
 
-void build_italy_scene(Engine& e, const BalanceData& balance);
-
 // Registers "Italy_Scene" as scene 3 with its own copy of `balance`.
 void register_italy_scene(Engine& e, BalanceData balance);
 

@@ -5,6 +5,7 @@
 #include "content/canvas.h"
 #include "content/italy/layout.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "core/DayPace.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
@@ -30,7 +31,7 @@ using namespace stand_items;
 namespace {
 
 GameObject& ring(Engine& e, GameObject& item, Vec2 size) {
-    return selection_ring(e, item, size, P::kSelection, O::kItem - 1);
+    return selection_ring(e, item, size, P::kTable.selection, O::kItem - 1);
 }
 
 // The topping and cheese overlays of a pizza, hidden until they are put on.
@@ -44,7 +45,7 @@ void overlays(Engine& e, GameObject& pizza, Pizza& p, Vec2 size) {
     p.myCheese = &cheese;
     p.mySelection = &ring(e, pizza, size);
     GameObject& error = e.create("Error", &pizza);
-    picture(error, P::kError, {0.55f, 0.55f}, O::kItemOverlay + 2);
+    picture(error, P::kTable.error, {0.55f, 0.55f}, O::kItemOverlay + 2);
     error.set_active(false);
     p.error = &error;
 }
@@ -76,7 +77,7 @@ void build_ovens(Engine& e, GameObject& root, Italy_Manager& it) {
         it.ovenColliders.emplace_back(&box);
         if (k >= 2)
             it.ovenLocks.emplace_back(
-                &padlock(e, numbered("OvenLock", k), root, at, P::kLock, L::kOvenLockSize, O::kLock));
+                &padlock(e, numbered("OvenLock", k), root, at, P::kTable.lock, L::kOvenLockSize, O::kLock));
 
         GameObject& pizza = sprite(e, numbered("pizzaOven", k), root, at + L::kPizzaInOvenOffset, P::kPizzas[0],
                                    L::kPizzaInOvenSize, O::kItem);
@@ -125,7 +126,7 @@ void build_plates(Engine& e, GameObject& root, Italy_Manager& it) {
         it.plateColliders.emplace_back(&box);
         if (k >= 2)
             it.pizzaPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
+                &padlock(e, numbered("PlateLock", k), root, at, P::kTable.lock, L::kPlateLockSize, O::kLock));
 
         // The base's name carries "pizza": toppings and cheese find it by that word.
         GameObject& base =
@@ -148,7 +149,7 @@ void build_plates(Engine& e, GameObject& root, Italy_Manager& it) {
 }
 
 ObjectMotion& topping(Engine& e, GameObject& root, const char* name, Vec3 at, std::string_view pic, Vec2 size) {
-    return pickable(e, root, name, at, pic, size, P::kSelection);
+    return pickable(e, root, name, at, pic, size, P::kTable.selection);
 }
 
 void build_toppings(Engine& e, GameObject& root, Italy_Manager& it) {
@@ -175,7 +176,7 @@ void build_cokes(Engine& e, GameObject& root, Italy_Manager& it) {
         it.cokePlaces.emplace_back(&free);
         if (k >= 2)
             it.cokePlaceLocks.emplace_back(&upgrade_lock(sprite(e, numbered("CokeLock", k), root, at + L::kCokeLockOffset,
-                                                                P::kLock, L::kCokeLockSize, O::kLock),
+                                                                P::kTable.lock, L::kCokeLockSize, O::kLock),
                                                          L::kCokeLockSize));
 
         GameObject& bottle =
@@ -251,37 +252,23 @@ void set_pictures(Italy_Manager& it) {
 }  // namespace
 
 ItalyStand build_italy_stand(Engine& e, const BalanceData& balance) {
-    ItalyStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    Italy_Manager& it = root.add<Italy_Manager>();
-    out.manager = &it;
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到披萨摊！", rgb(0x3B1E17)};
+    ItalyStand out = open_stand<Italy_Manager>(e, table);
+    GameObject& root = *out.root;
+    Italy_Manager& it = *out.manager;
     it.cokePrice = balance.italy.cokePrice;
     it.lessBakedPizza = balance.italy.lessBakedPizza;
     it.perfectPizza = balance.italy.perfectPizza;
     set_pictures(it);
-
-    it.tableCover = sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize,
-                           O::kTableCover)
-                        .get<SpriteRenderer>();
-    it.tableTop =
-        sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop).get<SpriteRenderer>();
 
     build_ovens(e, root, it);
     build_plates(e, root, it);
     build_toppings(e, root, it);
     build_cokes(e, root, it);
     build_stocks(e, root, it);
-
-    it.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-
-    place_dustbin(e, root, it, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &Italy_Manager::OnClickDustbin);
-    add_special_item_objects(e, root, it, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-
-    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    it.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到披萨摊！", rgb(0x3B1E17),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
+    finish_stand(e, out, table, &Italy_Manager::OnClickDustbin);
 
     // The guided first level uses the first base and the first oven: refills fill slot 0 first.
     it.firstPizza = it.pizzaOnPlates[0]->game_object().get<Pizza>();

@@ -4,25 +4,15 @@
 // with the meat sign, the cheese, six coke places with bottles, the fridge with its bottles, the
 // dough, the coke crate, the cupcake, the dustbin with its penalty text, the special items shown
 // when owned, and the `Italy_Manager` that runs them.
+#include "content/stand/built_stand.h"
 #include "core/BalanceData.h"
-#include "platform/math.h"
 
 namespace sk {
 
 class Engine;
-class GameObject;
 class Italy_Manager;
-class WorldText;
 
-struct ItalyStand {
-    GameObject* root = nullptr;  // "Stand": everything below is built here
-    Italy_Manager* manager = nullptr;
-    GameObject* dustbin = nullptr;
-    // The floating "-25" over the dustbin; the scene gives these to the UIManager.
-    GameObject* dustbinTextParent = nullptr;
-    WorldText* dustbinText = nullptr;
-    Vec3 dustbinTextInitialPosition;
-};
+using ItalyStand = BuiltStand<Italy_Manager>;
 
 ItalyStand build_italy_stand(Engine& e, const BalanceData& balance);
 

@@ -3,6 +3,7 @@
 #include "content/italy/layout.h"
 #include "content/stand/hud.h"
 #include "content/stand/hud_parts.h"
+#include "content/stand/tutorial_anchor_kit.h"
 #include "platform/game_object.h"
 #include "specials/KeepOnScreen.h"
 #include "specials/TutorialPanel.h"
@@ -21,25 +22,16 @@ void set_italy_tutorial_anchors(const StandHud& hud) {
         panel->posPlate = L::kPlatePos[0] + L::kBaseOnPlateOffset + Vec3{0, L::kBaseSize.y / 2, 0} + up;
         panel->posOven = L::kOvenPos[0] + Vec3{0, L::kOvenSize.y / 2, 0} + up;
         panel->posNonVeg = L::kMeatPos + Vec3{0, L::kBowlSize.y / 2, 0} + up;
-        // The coke step points at the bottles' places, its arrow at the crate to tap.
-        panel->posCoke = L::kCokePlacePos[1] + Vec3{0, 0.9f, 0};
-        const Vec3 crateTop = L::kCokeCratePos + Vec3{0, L::kCokeCrateSize.y / 2, 0} + up;
-        panel->posArrowOnCoke = crateTop - panel->posCoke;
+        stand_tutorial::point_coke_step(*panel, L::kCokePlacePos[1], L::kCokeCratePos, L::kCokeCrateSize);
         panel->posDustBin = L::kDustbinPos + Vec3{0, L::kDustbinSize.y / 2, 0} + up;
         panel->posCake = L::kCupcakePos + Vec3{0, L::kCupcakeSize.y / 2, 0} + up;
         // The special items' explanations use this stand's anchor numbers.
-        panel->whistlePosNo = 8;
-        panel->bellPosNo = 9;
-        panel->cupcakePosNo = 10;
-        panel->radioPosNo = 11;
-        // The bubble stays above the plates, whatever on the stand it points at; about the dustbin
-        // in the corner it sits right over it, below the counter's coin piles (the first pile of
-        // the day comes with that step).
-        if (GameObject* bubble = panel->childObject.get())
-            if (auto* keep = bubble->get<KeepOnScreen>()) {
-                keep->lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + keep->halfSize.y + 0.05f;
-                keep->lowestFromX = L::kDustbinPos.x + L::kDustbinSize.x;
-            }
+        stand_tutorial::number_special_items(*panel, 8);
+        // About the dustbin in the corner the bubble sits right over it, below the counter's coin
+        // piles (the first pile of the day comes with that step).
+        if (KeepOnScreen* keep =
+                stand_tutorial::keep_bubble_above(*panel, L::kPlatePos[0].y + L::kPlateSize.y / 2, 0.05f))
+            keep->lowestFromX = L::kDustbinPos.x + L::kDustbinSize.x;
     }
     // Canvas holder: steps about the stand, should they be shown there, at the same places.
     if (TutorialPanel* panel = hud.tutorialPanelCanvas) {
@@ -53,10 +45,7 @@ void set_italy_tutorial_anchors(const StandHud& hud) {
         panel->posNonVeg = canvas_of_world(L::kMeatPos) + rise;
         panel->posCoke = canvas_of_world(L::kCokeCratePos) + rise;
         panel->posDustBin = canvas_of_world(L::kDustbinPos) + rise;
-        panel->whistlePosNo = 8;
-        panel->bellPosNo = 9;
-        panel->cupcakePosNo = 10;
-        panel->radioPosNo = 11;
+        stand_tutorial::number_special_items(*panel, 8);
     }
 }
 

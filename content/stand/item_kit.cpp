@@ -6,6 +6,7 @@
 
 #include "content/canvas.h"
 #include "content/stand/layout.h"
+#include "kitchen/Availability.h"
 #include "core/Stand.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/ObjectMotion.h"
@@ -154,6 +155,23 @@ ObjectMotion& pickable(Engine& e, GameObject& root, std::string name, Vec3 at, s
     item.mySelection = &selection_ring(e, o, size, selectionPic, O::kItem - 1);
     add_feel(o, false);
     return item;
+}
+
+ObjectMotion& placed_item(Engine& e, GameObject& root, const PlacedItems& row, int k, Vec3 at, Availability*& freeOut) {
+    namespace O = stand_layout::order;
+    GameObject& place =
+        sprite(e, numbered(std::string(row.base) + "Place", k), root, at, row.placePic, row.placeSize, O::kStation);
+    Availability& free = place.add<Availability>();
+    free.myPositionInArray = k;
+    freeOut = &free;
+    GameObject& item = sprite(e, numbered(row.base, k), root, at + row.onPlace, row.itemPic, row.itemSize, O::kItem);
+    touch_box(item, row.itemTouchSize);
+    ObjectMotion& motion = item.add<ObjectMotion>();
+    motion.myParentHolder = &free;
+    motion.mySelection = &selection_ring(e, item, row.itemSize, row.selectionPic, O::kItem - 1);
+    add_feel(item, true).PrepareGlide();
+    item.set_active(false);
+    return motion;
 }
 
 ObjectMotion& add_cupcake(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic,

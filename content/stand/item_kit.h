@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "kitchen/ItemFeel.h"
 #include "platform/gfx/draw_list.h"
@@ -16,6 +17,7 @@
 namespace sk {
 
 class AudioSource;
+class Availability;
 class BoxCollider;
 class Engine;
 class GameObject;
@@ -54,8 +56,8 @@ OnClickObject& on_touch(GameObject& o, std::function<void()> action);
 // something, and shakes with a "hm" when the touch gave nothing (the stand is full, or the guide
 // waits for another touch).
 template <class StandT>
-void stock_box(GameObject& box, StandT& stand, std::int32_t StandT::*filled, std::int32_t StandT::* /*total*/,
-               void (StandT::*refill)()) {
+void stock_box(GameObject& box, StandT& stand, std::int32_t std::type_identity_t<StandT>::*filled,
+               std::int32_t std::type_identity_t<StandT>::* /*total*/, void (StandT::*refill)()) {
     ItemFeel& feel = add_feel(box, false);
     feel.pickedSound.reset();
     on_touch(box, [owner = Ref<StandT>(&stand), refill, filled, feel = Ref<ItemFeel>(&feel)] {
@@ -112,6 +114,20 @@ void place_dustbin(Engine& e, GameObject& root, StandT& stand, Out& out, Vec3 at
 // touch box, glow ring and feel.
 ObjectMotion& pickable(Engine& e, GameObject& root, std::string name, Vec3 at, std::string_view pic, Vec2 size,
                        std::string_view selectionPic);
+// A row of things that stand on rings of the counter (bottles, fries packs): place k is called
+// `base` + "Place" + k and carries the free flag, its item `base` + k stands on it, hidden until
+// the stand fills the place, and glides when it is handed over.
+struct PlacedItems {
+    std::string_view base;
+    std::string_view placePic;
+    Vec2 placeSize;
+    Vec3 onPlace;  // the item relative to its place
+    std::string_view itemPic;
+    Vec2 itemSize, itemTouchSize;
+    std::string_view selectionPic;
+};
+ObjectMotion& placed_item(Engine& e, GameObject& root, const PlacedItems& row, int k, Vec3 at, Availability*& freeOut);
+
 // The cupcake, which sparkles when a new one comes.
 ObjectMotion& add_cupcake(Engine& e, GameObject& root, Vec3 at, Vec2 size, std::string_view pic,
                           std::string_view selectionPic, std::string_view sparklePic);

@@ -9,11 +9,33 @@
 // ledge with the coin piles (y ~-0.35), the table top (y ~-1.2), and the table cover below it on which
 // the stand's items sit. Pictures are SVGs under assets/pictures/<name>.svg drawn at the sizes given here.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/math.h"
 
 namespace sk::stand_layout {
+
+// ---- Places in rows and columns ------------------------------------------------------------------------
+// Slot k of a block of places stands in row k / Columns (the first row first) and column k % Columns:
+// at that column's x, that row's y and depth (a nearer row stands nearer the camera, so what stands
+// in front is drawn over what stands behind it and takes the touch where they overlap).
+template <std::size_t Rows, std::size_t Columns>
+constexpr std::array<Vec3, Rows * Columns> rows_of(std::array<float, Columns> xs, std::array<float, Rows> ys,
+                                                   std::array<float, Rows> zs = {}) {
+    std::array<Vec3, Rows * Columns> places{};
+    for (std::size_t k = 0; k < places.size(); ++k) places[k] = {xs[k % Columns], ys[k / Columns], zs[k / Columns]};
+    return places;
+}
+
+// The same block numbered down each column first: slot k in column k / Rows, row k % Rows (the
+// places of one station together, such as the two places of each grill).
+template <std::size_t Rows, std::size_t Columns>
+constexpr std::array<Vec3, Rows * Columns> columns_of(std::array<float, Columns> xs, std::array<float, Rows> ys) {
+    std::array<Vec3, Rows * Columns> places{};
+    for (std::size_t k = 0; k < places.size(); ++k) places[k] = {xs[k / Rows], ys[k % Rows], 0};
+    return places;
+}
 
 // ---- Frame -----------------------------------------------------------------------------------------
 inline constexpr float kWorldWidth = 17.78f;
@@ -23,7 +45,7 @@ inline constexpr float kHudStripBottom = 3.8f;  // world items stay below this l
 // Sorting orders (SpriteRenderer::order), back to front.
 namespace order {
 inline constexpr int kBackdrop = -20;
-inline constexpr int kStreetText = -10;  // words over the street: boards and people pass in front
+inline constexpr int kStreetText = -10;      // words over the street: boards and people pass in front
 inline constexpr int kCustomerWalking = -2;  // the walk sets these two while moving
 inline constexpr int kCustomerFaceWalking = -1;
 inline constexpr int kCustomer = 0;  // seated customer body
@@ -128,6 +150,11 @@ inline constexpr Vec2 kWhistleSize{0.9f, 0.57f};
 inline constexpr Vec3 kStartingTextPos{0, -1.2f, 0};
 inline constexpr Vec2 kWelcomeSignSize{4.9f, 0.92f};  // the cream sign the text hangs on
 
+// The "-N" of binned food shows on the dustbin itself and rises a little: above the bin is the
+// stand's first station, whose lower item it must not cover.
+inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
+inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
+
 // ---- Picture names ---------------------------------------------------------------------------------
 namespace pic {
 // Customers: six looks, each with a body, two faces (content, angry) and two eye overlays.
@@ -187,13 +214,22 @@ inline constexpr std::string_view kIconUpgrade = "hud/icon-upgrade";
 inline constexpr std::string_view kIconTrophy = "hud/icon-trophy";
 inline constexpr std::string_view kBarBack = "hud/bar-back";  // end-of-day score bar
 inline constexpr std::string_view kBarFill = "hud/bar-fill";
-inline constexpr std::string_view kArrow = "hud/arrow";    // points down; turn it for other sides
-inline constexpr std::string_view kHand = "hud/hand";      // pointing hand of the tutorial
-inline constexpr std::string_view kBubble = "hud/bubble";  // tutorial message holder
+inline constexpr std::string_view kArrow = "hud/arrow";       // points down; turn it for other sides
+inline constexpr std::string_view kHand = "hud/hand";         // pointing hand of the tutorial
+inline constexpr std::string_view kBubble = "hud/bubble";     // tutorial message holder
 inline constexpr std::string_view kTapHint = "hud/tap-hint";  // "tap to go on" on a waiting bubble
-inline constexpr std::string_view kNotice = "hud/notice";  // gold and achievement notices
+inline constexpr std::string_view kNotice = "hud/notice";     // gold and achievement notices
 inline constexpr std::string_view kWhistleIcon = "hud/whistle-icon";
 inline constexpr std::string_view kWhistleBlow = "hud/whistle-blow";
+
+// What every stand's table has besides its kitchen: padlocks, the glow ring of a picked item, the
+// "not yet" mark, the cupcake, the dustbin, the welcome sign and the four special items. The hot-dog
+// stand drew them first; a stand with pictures of its own names those.
+struct TablePictures {
+    std::string_view lock = "US/lock", selection = "US/selection", error = "US/error";
+    std::string_view cupcake = "US/cupcake", dustbin = "US/dustbin", welcomeSign = "US/welcome-sign";
+    std::string_view radio = "US/radio", whistle = "US/whistle", bell = "US/bell", handcuffs = "US/handcuffs";
+};
 
 // Effects
 inline constexpr std::string_view kSparkle = "fx/sparkle";

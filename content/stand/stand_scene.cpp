@@ -1,5 +1,7 @@
 #include "content/stand/stand_scene.h"
 
+#include <utility>
+
 #include "content/stand/scene_kit.h"
 #include "content/stand/specials.h"
 #include "core/Stand.h"
@@ -43,6 +45,12 @@ void build_stand_scene(Engine& e, const BalanceData& balance, const StandScene& 
     if (stand.manager && hud.canvas) stand.manager->TheifPanel = &add_thief_warning(e, *hud.canvas);
     keep_guide_clear(e, hud);
     add_first_frame_curtain(e);
+}
+
+void register_stand_scene(Engine& e, int number, std::string name, BalanceData balance, DescribeStandScene describe) {
+    e.register_scene(number, std::move(name), [data = std::move(balance), describe](Engine& engine) {
+        build_stand_scene(engine, data, describe(engine, data));
+    });
 }
 
 }  // namespace sk

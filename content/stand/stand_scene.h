@@ -4,10 +4,12 @@
 // A stand's scene file names its country, street pictures and tuning, and builds only its own
 // kitchen and tutorial anchors.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "content/stand/customers.h"
 #include "content/stand/hud.h"
+#include "content/stand/layout.h"
 #include "core/BalanceData.h"
 #include "platform/math.h"
 
@@ -35,19 +37,26 @@ StandKitchen kitchen_of(const BuiltStand& s) {
 }
 
 struct StandScene {
-    std::string_view country;  // "US", "China", ...
-    int firstLevel = 1;        // the country's first level
-    float worldHeight = 0;     // the world's height the camera shows
-    std::string_view backdropPicture, counterPicture;
+    std::string_view country = {};  // "US", "China", ...
+    int firstLevel = 1;             // the country's first level
+    std::string_view backdropPicture = {}, counterPicture = {};
     const StandDays* days = nullptr;  // the stand's customer pace and patience; none: the US ones
-    std::function<void(const StandHud&)> setTutorialAnchors;
-    std::function<StandKitchen()> buildKitchen;
+    std::function<void(const StandHud&)> setTutorialAnchors = {};
+    std::function<StandKitchen()> buildKitchen = {};
     // Optional: what the stand's board shows besides the food (fries, its own drink).
-    std::function<void(StandCustomerLinks&)> linkCustomers;
+    std::function<void(StandCustomerLinks&)> linkCustomers = {};
     // Optional: changes to the customers once they are built (their board pictures).
-    std::function<void(const StandCustomers&)> dressCustomers;
+    std::function<void(const StandCustomers&)> dressCustomers = {};
+    float worldHeight = stand_layout::kWorldHeight;  // the world's height the camera shows
 };
 
 void build_stand_scene(Engine& e, const BalanceData& balance, const StandScene& scene);
+
+// What a stand says of its day for the frame; `e` and `balance` outlive the scene's build.
+using DescribeStandScene = StandScene (*)(Engine& e, const BalanceData& balance);
+
+// Registers a stand's day as scene `number` called `name`, with its own copy of `balance`: each
+// load builds the frame around what `describe` says of the stand.
+void register_stand_scene(Engine& e, int number, std::string name, BalanceData balance, DescribeStandScene describe);
 
 }  // namespace sk

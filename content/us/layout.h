@@ -20,12 +20,8 @@ inline constexpr int kGrillPlaces = 6;
 inline constexpr std::array<Vec3, kGrills> kGrillPos{{{-7.3f, -2.65f, 0}, {-5.25f, -2.65f, 0}, {-3.2f, -2.65f, 0}}};
 inline constexpr Vec2 kGrillSize{1.95f, 1.75f};
 // Grill place k sits on grill k / 2; even k upper, odd k lower.
-inline constexpr std::array<Vec3, kGrillPlaces> kGrillPlacePos{{{-7.3f, -2.25f, 0},
-                                                                {-7.3f, -3.05f, 0},
-                                                                {-5.25f, -2.25f, 0},
-                                                                {-5.25f, -3.05f, 0},
-                                                                {-3.2f, -2.25f, 0},
-                                                                {-3.2f, -3.05f, 0}}};
+inline constexpr std::array<Vec3, kGrillPlaces> kGrillPlacePos =
+    columns_of<2, 3>({-7.3f, -5.25f, -3.2f}, {-2.25f, -3.05f});
 inline constexpr Vec2 kGrillPlaceSize{1.6f, 0.62f};
 inline constexpr Vec2 kSausageSize{1.45f, 0.5f};
 inline constexpr Vec2 kSausageTouchSize{1.5f, 0.7f};
@@ -33,12 +29,7 @@ inline constexpr Vec2 kGrillLockSize{0.8f, 0.8f};  // over grills 1 and 2, on th
 
 // Six plates in two rows of three; slot k: row k / 3 (0 upper), column k % 3.
 inline constexpr int kPlates = 6;
-inline constexpr std::array<Vec3, kPlates> kPlatePos{{{-1.45f, -2.2f, 0},
-                                                      {0.15f, -2.2f, 0},
-                                                      {1.75f, -2.2f, 0},
-                                                      {-1.45f, -3.25f, 0},
-                                                      {0.15f, -3.25f, 0},
-                                                      {1.75f, -3.25f, 0}}};
+inline constexpr std::array<Vec3, kPlates> kPlatePos = rows_of<2, 3>({-1.45f, 0.15f, 1.75f}, {-2.2f, -3.25f});
 inline constexpr Vec2 kPlateSize{1.5f, 0.85f};
 inline constexpr Vec3 kBunOnPlateOffset{0, 0.08f, 0};  // bun relative to its plate
 inline constexpr Vec2 kBunSize{1.4f, 0.62f};
@@ -49,15 +40,8 @@ inline constexpr Vec2 kPlateLockSize{0.8f, 0.8f};  // over plates 2 to 5
 inline constexpr int kCokePlaces = 9;
 // The rows overlap a little, so the nearer rows stand nearer the camera (smaller z): a bottle in
 // front is drawn over the one behind it and takes the touch where they overlap.
-inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos{{{5.0f, -1.95f, 0.2f},
-                                                              {5.9f, -1.95f, 0.2f},
-                                                              {6.8f, -1.95f, 0.2f},
-                                                              {5.0f, -2.8f, 0.1f},
-                                                              {5.9f, -2.8f, 0.1f},
-                                                              {6.8f, -2.8f, 0.1f},
-                                                              {5.0f, -3.65f, 0},
-                                                              {5.9f, -3.65f, 0},
-                                                              {6.8f, -3.65f, 0}}};
+inline constexpr std::array<Vec3, kCokePlaces> kCokePlacePos =
+    rows_of<3, 3>({5.0f, 5.9f, 6.8f}, {-1.95f, -2.8f, -3.65f}, {0.2f, 0.1f, 0});
 inline constexpr Vec2 kCokePlaceSize{0.8f, 0.35f};  // a ring on the table under the bottle
 // The steel tray the nine places are wells of: part of the stand whether or not the day sells coke.
 inline constexpr Vec3 kCokeTrayPos{5.9f, -2.83f, 0.3f};
@@ -78,10 +62,6 @@ inline constexpr Vec2 kSauceStockSize{0.78f, 0.42f};
 // cupcake beside the sauces, coke crate at the right edge.
 inline constexpr Vec3 kDustbinPos{-8.05f, -4.2f, 0};
 inline constexpr Vec2 kDustbinSize{1.3f, 1.45f};
-// The "-10" of a binned sausage shows on the bin itself and rises a little: above the bin is the
-// grill, whose lower sausage it must not cover.
-inline constexpr Vec3 kDustbinPenaltyOffset{0, 0.05f, 0};
-inline constexpr Vec2 kDustbinPenaltyPlateSize{1.3f, 0.7f};
 inline constexpr Vec3 kSausageBoxPos{-5.25f, -4.3f, 0};
 inline constexpr Vec2 kSausageBoxSize{2.0f, 1.05f};
 inline constexpr Vec3 kBunBoxPos{0.15f, -4.35f, 0};
@@ -112,7 +92,6 @@ inline constexpr std::array<std::string_view, 3> kBuns{{"US/bun-empty", "US/bun-
 // Sauce overlays drawn over a bun: red, yellow.
 inline constexpr std::array<std::string_view, 2> kSauces{{"US/sauce-red", "US/sauce-yellow"}};
 inline constexpr std::string_view kPlate = "US/plate";
-inline constexpr std::string_view kLock = "US/lock";
 inline constexpr std::string_view kCoke = "US/coke";
 inline constexpr std::string_view kCokePlace = "US/coke-place";  // the bright rim of a well in use
 inline constexpr std::string_view kCokeTray = "US/coke-tray";
@@ -122,16 +101,8 @@ inline constexpr std::string_view kSausageBox = "US/sausage-box";
 inline constexpr std::string_view kRedSauceBottle = "US/bottle-red";
 inline constexpr std::string_view kYellowSauceBottle = "US/bottle-yellow";
 inline constexpr std::string_view kSauceStock = "US/sauce-stock";
-inline constexpr std::string_view kCupcake = "US/cupcake";
-inline constexpr std::string_view kDustbin = "US/dustbin";
-inline constexpr std::string_view kRadio = "US/radio";
-inline constexpr std::string_view kBell = "US/bell";
-inline constexpr std::string_view kWhistle = "US/whistle";
-inline constexpr std::string_view kHandcuffs = "US/handcuffs";
-inline constexpr std::string_view kSelection = "US/selection";  // glow ring around a picked item
-inline constexpr std::string_view kError = "US/error";          // "no sausage yet" mark on a bun
-inline constexpr std::string_view kWelcomeSign = "US/welcome-sign";
-
+// The table's common things: the ones every stand without its own draws.
+inline constexpr TablePictures kTable{};
 }  // namespace pic
 
 }  // namespace sk::us_layout

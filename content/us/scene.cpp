@@ -15,21 +15,21 @@ namespace sk {
 
 namespace L = us_layout;
 
-void build_us_scene(Engine& e, const BalanceData& balance) {
-    StandScene scene;
-    scene.country = "US";
-    scene.firstLevel = 1;
-    scene.worldHeight = L::kWorldHeight;
-    scene.backdropPicture = L::pic::kBackdrop;
-    scene.counterPicture = L::pic::kCounter;
-    scene.setTutorialAnchors = set_us_tutorial_anchors;
-    scene.buildKitchen = [&] { return kitchen_of(build_us_stand(e, balance)); };
-    build_stand_scene(e, balance, scene);
+namespace {
+
+StandScene us_day(Engine& e, const BalanceData& balance) {
+    return {.country = "US",
+            .firstLevel = 1,
+            .backdropPicture = L::pic::kBackdrop,
+            .counterPicture = L::pic::kCounter,
+            .setTutorialAnchors = set_us_tutorial_anchors,
+            .buildKitchen = [&] { return kitchen_of(build_us_stand(e, balance)); }};
 }
 
+}  // namespace
+
 void register_us_scene(Engine& e, BalanceData balance) {
-    e.register_scene(kUsSceneNumber, kUsSceneName,
-                     [data = std::move(balance)](Engine& engine) { build_us_scene(engine, data); });
+    register_stand_scene(e, kUsSceneNumber, kUsSceneName, std::move(balance), us_day);
 }
 
 }  // namespace sk

@@ -10,9 +10,6 @@ class Engine;
 inline constexpr int kUsSceneNumber = 1;
 inline constexpr const char* kUsSceneName = "US_Scene";
 
-// Builds the scene into the engine; `balance` gives the targets, prices and patience.
-void build_us_scene(Engine& e, const BalanceData& balance);
-
 // Registers "US_Scene" as scene 1 with its own copy of `balance`.
 void register_us_scene(Engine& e, BalanceData balance);
 

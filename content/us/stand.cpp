@@ -3,8 +3,11 @@
 #include <string>
 
 #include "content/canvas.h"
+#include "content/stand/bun_plates.h"
+#include "content/stand/coke_tray.h"
 #include "content/stand/grill_row.h"
 #include "content/stand/item_kit.h"
+#include "content/stand/stand_table.h"
 #include "content/us/layout.h"
 #include "kitchen/Availability.h"
 #include "kitchen/ItemFeel.h"
@@ -32,47 +35,31 @@ namespace {
 using namespace stand_items;
 
 GameObject& selection_ring(Engine& e, GameObject& item, Vec2 itemSize) {
-    return stand_items::selection_ring(e, item, itemSize, P::kSelection, O::kItem - 1);
+    return stand_items::selection_ring(e, item, itemSize, P::kTable.selection, O::kItem - 1);
 }
 
 void build_grills(Engine& e, GameObject& root, US_Manager& us) {
     build_grill_row(e, root, us,
-                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize, L::kSausageSize,
-                     L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kLock, P::kSausages[0], P::kSelection, P::kSmoke,
-                     P::kSparkle, "Sausage"});
+                    {L::kGrillPos, L::kGrillPlacePos, L::kGrillSize, L::kGrillPlaceSize, L::kGrillLockSize,
+                     L::kSausageSize, L::kSausageTouchSize, P::kGrill, P::kGrillPlace, P::kTable.lock, P::kSausages[0],
+                     P::kTable.selection, P::kSmoke, P::kSparkle, "Sausage"});
 }
 
 void build_plates(Engine& e, GameObject& root, US_Manager& us) {
+    // The bun's name carries "hotdog": sauces and sausages find it by that word.
+    const BunPlates row{L::kPlatePos, L::kPlateSize,       L::kPlateLockSize, L::kBunOnPlateOffset,
+                        L::kBunSize,  L::kBunTouchSize,    P::kPlate,         P::kTable.lock,
+                        P::kBuns[0],  P::kTable.selection, "hotdog"};
     for (int k = 0; k < L::kPlates; ++k) {
-        const Vec3 at = L::kPlatePos[static_cast<std::size_t>(k)];
-        GameObject& plate = sprite(e, numbered("Plate", k), root, at, P::kPlate, L::kPlateSize, O::kStation);
-        plate.get<SpriteRenderer>()->color = kFaded;  // the stand lights the plates it can use
-        Availability& plateFree = plate.add<Availability>();
-        plateFree.myPositionInArray = k;
-        us.hotdogPlates.emplace_back(plate.get<SpriteRenderer>());
-        if (k >= 2)
-            us.hotdogPlateLocks.emplace_back(
-                &padlock(e, numbered("PlateLock", k), root, at, P::kLock, L::kPlateLockSize, O::kLock));
-
-        // The bun's name carries "hotdog": sauces and sausages find it by that word.
-        GameObject& bun =
-            sprite(e, numbered("hotdog", k), root, at + L::kBunOnPlateOffset, P::kBuns[0], L::kBunSize, O::kItem);
-        touch_box(bun, L::kBunTouchSize);
-        Availability& bunFree = bun.add<Availability>();
-        bunFree.myPositionInArray = k;
-        HotDog& hotDog = bun.add<HotDog>();
-        hotDog.myPlate = &plateFree;
-        hotDog.mySelection = &selection_ring(e, bun, L::kBunSize);
-        ItemFeel& bunFeel = add_feel(bun, true);
-        bunFeel.shownSound = sound(bun, "plate_click", 0.7f);
-        bunFeel.PrepareGlide();  // its gliding copy is built now, not at the first hand-over
+        HotDog& hotDog = bun_on_plate<HotDog>(e, root, row, k, us.hotdogPlates, us.hotdogPlateLocks);
+        GameObject& bun = hotDog.game_object();
         GameObject& sauce = e.create("Sauce", &bun);
         picture(sauce, P::kSauces[0], L::kBunSize, O::kItemOverlay);
         sauce.add<ItemFeel>().shownSound = sound(sauce, "pop", 0.6f);  // a squirt of sauce
         sauce.set_active(false);
         us.hotDogSaucesOnPlates.emplace_back(sauce.get<SpriteRenderer>());
         GameObject& error = e.create("Error", &bun);
-        picture(error, P::kError, {0.6f, 0.6f}, O::kItemOverlay + 1);
+        picture(error, P::kTable.error, {0.6f, 0.6f}, O::kItemOverlay + 1);
         error.set_active(false);
         hotDog.errorObject = &error;
         bun.set_active(false);
@@ -81,27 +68,11 @@ void build_plates(Engine& e, GameObject& root, US_Manager& us) {
 }
 
 void build_cokes(Engine& e, GameObject& root, US_Manager& us) {
-    sprite(e, "CokeTray", root, L::kCokeTrayPos, P::kCokeTray, L::kCokeTraySize, O::kTableTop);
-    for (int k = 0; k < L::kCokePlaces; ++k) {
-        const Vec3 at = L::kCokePlacePos[static_cast<std::size_t>(k)];
-        GameObject& place =
-            sprite(e, numbered("CokePlace", k), root, at, P::kCokePlace, L::kCokePlaceSize, O::kStation);
-        Availability& free = place.add<Availability>();
-        free.myPositionInArray = k;
-        us.cokePlaces.emplace_back(&free);
-
-        GameObject& bottle =
-            sprite(e, numbered("Coke", k), root, at + L::kCokeOnPlaceOffset, P::kCoke, L::kCokeSize, O::kItem);
-        touch_box(bottle, L::kCokeTouchSize);
-        ObjectMotion& coke = bottle.add<ObjectMotion>();
-        coke.isCoke = true;
-        coke.myType = LevelManager::Orders::COKE;
-        coke.myParentHolder = &free;
-        coke.mySelection = &selection_ring(e, bottle, L::kCokeSize);
-        add_feel(bottle, true).PrepareGlide();  // the stand clinks the bottle in
-        bottle.set_active(false);
-        us.cokeBottles.emplace_back(bottle.get<SpriteRenderer>());
-    }
+    const PlacedItems bottles{"Coke",   P::kCokePlace, L::kCokePlaceSize, L::kCokeOnPlaceOffset,
+                              P::kCoke, L::kCokeSize,  L::kCokeTouchSize, P::kTable.selection};
+    build_coke_tray(
+        e, root, us,
+        {L::kCokeTrayPos, L::kCokeTraySize, P::kCokeTray, L::kCokePlacePos, bottles, LevelManager::Orders::COKE});
 }
 
 // A sauce bottle standing in its stock: hiding the stock (early levels) takes the bottle away too.
@@ -150,21 +121,16 @@ void set_pictures(US_Manager& us) {
 }  // namespace
 
 UsStand build_us_stand(Engine& e, const BalanceData& balance) {
-    UsStand out;
-    GameObject& root = e.create("Stand");
-    out.root = &root;
-    US_Manager& us = root.add<US_Manager>();
-    out.manager = &us;
+    // The welcome sign: dark words on cream.
+    const StandTable table{P::kTableCovers[0], P::kTableTops[0], L::kDustbinPos, L::kDustbinSize, L::kCupcakePos,
+                           L::kCupcakeSize, P::kTable, "欢迎来到热狗摊！", rgb(0x3B1E17)};
+    UsStand out = open_stand<US_Manager>(e, table);
+    GameObject& root = *out.root;
+    US_Manager& us = *out.manager;
     us.cokePrice = balance.us.cokePrice;
     us.lessBakedHotdog = balance.us.lessBakedHotdog;
     us.perfectHotDog = balance.us.perfectHotDog;
     set_pictures(us);
-
-    GameObject& cover =
-        sprite(e, "TableCover", root, L::kTableCoverPos, P::kTableCovers[0], L::kTableCoverSize, O::kTableCover);
-    us.tableCover = cover.get<SpriteRenderer>();
-    GameObject& top = sprite(e, "TableTop", root, L::kTableTopPos, P::kTableTops[0], L::kTableTopSize, O::kTableTop);
-    us.tableTop = top.get<SpriteRenderer>();
 
     build_grills(e, root, us);
     build_plates(e, root, us);
@@ -172,16 +138,7 @@ UsStand build_us_stand(Engine& e, const BalanceData& balance) {
     us.redSauce = &build_sauce(e, root, false, us);
     us.yellowSauce = &build_sauce(e, root, true, us);
     build_boxes(e, root, us);
-
-    us.cupCake = &add_cupcake(e, root, L::kCupcakePos, L::kCupcakeSize, P::kCupcake, P::kSelection, P::kSparkle);
-
-    place_dustbin(e, root, us, out, L::kDustbinPos, L::kDustbinSize, P::kDustbin, L::kDustbinPenaltyOffset,
-                  L::kDustbinPenaltyPlateSize, &US_Manager::OnClickDustbn);
-    add_special_item_objects(e, root, us, {P::kRadio, P::kWhistle, P::kBell, P::kHandcuffs});
-
-    // The welcome hangs on a sign on the front of the table top, drawn with the stand's stations.
-    us.starting_text = &add_welcome_sign(e, root, L::kStartingTextPos, "欢迎来到热狗摊！", rgb(0x3B1E17),
-                                          P::kWelcomeSign, L::kWelcomeSignSize);  // dark on the cream sign
+    finish_stand(e, out, table, &US_Manager::OnClickDustbn);
 
     // The guided first level uses the first bun and the first sausage: refills fill slot 0 first.
     us.firstHotDog = us.hotdogOnPlates[0]->game_object().get<HotDog>();

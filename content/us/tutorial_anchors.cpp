@@ -2,6 +2,7 @@
 
 #include "content/stand/hud.h"
 #include "content/stand/hud_parts.h"
+#include "content/stand/tutorial_anchor_kit.h"
 #include "content/us/layout.h"
 #include "platform/game_object.h"
 #include "specials/KeepOnScreen.h"
@@ -20,16 +21,10 @@ void set_us_tutorial_anchors(const StandHud& hud) {
         panel->posTikki = L::kGrillPlacePos[0] + Vec3{0, L::kSausageSize.y / 2, 0} + up;
         panel->posBun = L::kPlatePos[0] + L::kBunOnPlateOffset + Vec3{0, L::kBunSize.y / 2, 0} + up;
         panel->posSauce = (L::kRedSaucePos + L::kYellowSaucePos) * 0.5f + Vec3{0, L::kSauceBottleSize.y / 2, 0} + up;
-        // The coke step points at the bottles' places, its arrow at the crate to tap.
-        panel->posCoke = L::kCokePlacePos[1] + Vec3{0, 0.9f, 0};
-        const Vec3 crateTop = L::kCokeCratePos + Vec3{0, L::kCokeCrateSize.y / 2, 0} + up;
-        panel->posArrowOnCoke = crateTop - panel->posCoke;
+        stand_tutorial::point_coke_step(*panel, L::kCokePlacePos[1], L::kCokeCratePos, L::kCokeCrateSize);
         panel->posDustBin = L::kDustbinPos + Vec3{0, L::kDustbinSize.y / 2, 0} + up;
         panel->posCake = L::kCupcakePos + Vec3{0, L::kCupcakeSize.y / 2, 0} + up;
-        // The bubble stays above the plates, whatever it points at.
-        if (GameObject* bubble = panel->childObject.get())
-            if (auto* keep = bubble->get<KeepOnScreen>())
-                keep->lowestY = L::kPlatePos[0].y + L::kPlateSize.y / 2 + keep->halfSize.y + 0.05f;
+        stand_tutorial::keep_bubble_above(*panel, L::kPlatePos[0].y + L::kPlateSize.y / 2, 0.05f);
     }
     // Canvas holder: steps about the stand, should they be shown there, at the same places.
     if (TutorialPanel* panel = hud.tutorialPanelCanvas) {

@@ -51,6 +51,4 @@ void Australia_Manager::BeginGuidedStart(int level) {
     if (level == 32) clickFirstFryer = true;
 }
 
-GameObject* Australia_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
-
 }  // namespace sk

@@ -47,11 +47,6 @@ void clear_selection(bool& selected, const Ref<GameObject>& ring) {
 
 }  // namespace
 
-void Australia_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void Australia_Manager::start() {
     engine().store().set_int("AusOpen", 1);
     clear_stand_tutorial_ends();
@@ -134,8 +129,7 @@ void Australia_Manager::SetUpDecorations() {
         hud->_tabeltop = design_digit(top);
         hud->ForCoinAdd();
     }
-    if (tableCover && !cover.empty()) tableCover->set_picture(cover);
-    if (tableTop && !top.empty()) tableTop->set_picture(top);
+    ShowTableDesigns(cover, top);
 }
 
 void Australia_Manager::RefreshUpgrade() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Stand.h"
+#include "kitchen/CokeCrate.h"
+#include "kitchen/CountryStand.h"
+#include "kitchen/GrillRowParts.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,7 +21,7 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class Australia_Manager final : public Stand {
+class Australia_Manager final : public CountryStand<Australia_Manager>, public GrillRowParts, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedBurger = 0, perfectBurger = 0, friesPrice = 0;
     std::vector<std::string> burgerTikkiVariations;  // patty: raw and cooking, perfect, burnt
@@ -30,45 +32,27 @@ public:
     std::vector<Ref<SpriteRenderer>> burgerPlates;    // each carries an Availability (free: no bun)
     std::vector<Ref<GameObject>> burgerPlateLocks;    // element k covers plate k + 2
     std::vector<Ref<SpriteRenderer>> burgerOnPlates;  // the buns, each a Burger
-    std::vector<Ref<GameObject>> grills;              // one grill of two places per equipment level
-    std::vector<Ref<GameObject>> grillLocks;          // element k covers grill k + 1
-    std::vector<Ref<SpriteRenderer>> grillTikkis;     // the patties, each a MakeTikki
-    std::vector<Ref<Availability>> grillPlaces;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
     Ref<SpriteRenderer> fryer;
     std::vector<std::string> fryerVariations;     // one fryer picture per fries equipment level
     std::vector<Ref<GameObject>> friesCluster;    // the fries shown in the fryer, one per level
     std::vector<Ref<SpriteRenderer>> friesPack;   // each an ObjectMotion of kind fries
     std::vector<Ref<Availability>> friesPlaces;
-    std::int32_t grillsFilledCount = 0, totalGrillsAvailable = 0;
     std::int32_t platesFilledCount = 0, totalPlatesAvailable = 0;
-    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
     std::int32_t friesFilled = 0, totalFriesAvailable = 0;
     bool clickedBurger = false, clickedTikki = false, clickedTomato = false, clickedOnion = false,
          clickedCabbage = false, cickedFries = false, clickedCoke = false;
     Ref<MakeTikki> clickedTikkiDestinationFunction;
-    Ref<ObjectMotion> clickedItemDestinationFunction;
     Ref<Burger> clickedHotDogDestinationFunction;
-    Ref<GameObject> dustbin;
-    Ref<ObjectMotion> tomato, onion, cabbage, cupCake;
+    Ref<ObjectMotion> tomato, onion, cabbage;
     Ref<GameObject> tomatoAdd, onionAdd, cabbageAdd, friesAdd;  // stocks, hidden on the early levels
     Ref<Burger> firstBurger;
     Ref<MakeTikki> firstTikki;
     Ref<ObjectMotion> firstFries;
     bool clickfirstBun = false, clickFirstTikki = false, clickFirstFryer = false;  // guided box touches
-    Ref<SpriteRenderer> tableCover, tableTop;
-    Ref<GameObject> starting_text;
 
-    static inline Ref<Australia_Manager> _instance;
-    static inline bool tutorialEnd = false;
-
-    void awake() override;
     void start() override;
     void on_enable() override;
 
-    bool tutorial_end() const override { return tutorialEnd; }
-    void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
@@ -83,7 +67,6 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
-    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateAllFriesSelection();
@@ -92,11 +75,6 @@ public:
     void TikkiReached();
     void HotDogReached();
     void ObjectReached();
-
-    static void reset_shared() {
-        _instance.reset();
-        tutorialEnd = false;
-    }
 
 private:
     void HideEarlyStocks();

@@ -125,18 +125,15 @@ void Burger::on_touch_drag() { drag_if_held(*this); }
 
 void Burger::on_touch_up() {
     release(*this, error);
-    if (!orderBurger)
-        if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
+    if (!orderBurger) restore_touch_box(*this);
 }
 
 void Burger::on_overlap(BoxCollider& other) {
     if (orderBurger) return;
     GameObject& o = other.game_object();
     if (name_has(o.name, "customer")) {
-        Customer* c = o.get<Customer>();
+        Customer* c = aim_at_customer(*this, o);
         if (!c) return;
-        otherObject = &o;
-        customer = c;
         offer_to_customer(*c, myType, reachedCustomer, wrongOrderGiven);
     } else if (name_has(o.name, "dustbin") && Australia_Manager::tutorialEnd) {
         wrongOrderGiven = false;
@@ -212,12 +209,7 @@ void Burger::Restack() {
     if (GameObject* top = lid.get()) top->set_local_position({0, -drop, 0});
 }
 
-void Burger::Deactivedustbin() {
-    // Back where it started too: the text rises while shown, and the next penalty starts low again.
-    UIManager* hud = UIManager::_instance.get();
-    if (!hud || !hud->dustbin_textparent) return;
-    hud->dustbin_textparent->set_active(false);
-    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
-}
+// Back where it started too: the text rises while shown, and the next penalty starts low again.
+void Burger::Deactivedustbin() { HideDustbinPenalty(); }
 
 }  // namespace sk

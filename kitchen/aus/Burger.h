@@ -2,11 +2,13 @@
 // One bun on a plate of the Australia stand. It takes a patty and any of tomato, onion and
 // cabbage in any order, its kind recomputed at each addition, and is served to a customer or
 // thrown into the dustbin, by tap-then-tap or by drag. Its own Availability (on the same object)
-// is free while it holds no patty. A bun without a patty cannot be picked up.
+// is free while it holds no patty. A bun without a patty cannot be picked up. Its kind (`myType`)
+// comes from the toppings once it has anything.
 #include <array>
 #include <span>
 
 #include "core/LevelManager.h"
+#include "kitchen/ServingItemState.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -14,30 +16,17 @@
 
 namespace sk {
 
-class Availability;
 class BoxCollider;
-class Customer;
 class SpriteRenderer;
 
-class Burger final : public Component {
+class Burger final : public Component, public ServingItemState {
 public:
     using Orders = LevelManager::Orders;
 
     bool reachedCustomer = false;  // dragged over an accepting customer, or over the dustbin
-    bool wrongOrderGiven = false;  // the customer takes it as another burger kind (half price)
-    Ref<Customer> customer;
     Ref<SpriteRenderer> myTikki;  // the patty layer
     Ref<GameObject> myTomato, myOnion, myCabbage;
     bool tomato = false, onion = false, cabbage = false, tikki = false;
-    Ref<Availability> myPlate;
-    Vec3 myOriginalPos, myTouchPos;
-    Orders myType = Orders::NONE;  // from the toppings once it has anything; NONE while empty
-    bool perfect = false;
-    bool iAmSelected = false;
-    Vec3 myLocalScale{1, 1, 1};
-    Ref<GameObject> mySelection;
-    bool tutorialOn = false;
-    Vec3 colliderSize{1, 1, 1};
     bool orderBurger = false;  // a picture on an order board: its touch box never changes
     // The bun is drawn as a stack: each layer sits lower by the thickness of every missing layer
     // under it, and the lid closes on what the bun holds. Scene-set, in stack order (patty,
@@ -46,8 +35,6 @@ public:
     std::array<float, 4> layerThickness{};
     Ref<GameObject> lid;
     Ref<GameObject> error;     // shown while the player touches a bun without a patty
-    bool canMove = false;
-    Ref<GameObject> otherObject;  // drop target: a customer or the dustbin
 
     void start() override;
     void on_disable() override;

@@ -63,12 +63,10 @@ void ObjectMotion::FriesReachedDestination() {
     if (aus && aus->friesFilled > 0) --aus->friesFilled;
     if (myParentHolder) myParentHolder->available = true;
 
-    Serving item;
-    item.kind = myType;
-    item.patienceBack = kFriesPatienceBack;
-    item.price = aus ? aus->friesPrice : 0;
-    item.perfectIfShouldBe = true;
-    customer->Serve(item);
+    customer->Serve({.kind = myType,
+                     .patienceBack = kFriesPatienceBack,
+                     .price = aus ? aus->friesPrice : 0,
+                     .perfectIfShouldBe = true});
     if (aus) aus->cickedFries = false;
 
     game_object().set_position(myOriginalPos);

@@ -32,6 +32,4 @@ void China_Manager::BeginGuidedStart(int level) {
     if (level == 13) clickBowlTut = true;
 }
 
-GameObject* China_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
-
 }  // namespace sk

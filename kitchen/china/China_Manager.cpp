@@ -42,11 +42,6 @@ void unselect(ObjectMotion* item) {
 
 }  // namespace
 
-void China_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 bool China_Manager::SoupSold() const { return LevelManager::levelNo >= kFirstSoupLevel; }
 
 void China_Manager::start() {
@@ -103,8 +98,7 @@ void China_Manager::SetUpDecorations() {
         hud->_tabeltop = design_digit(top);
     }
     // Each slot shows its own design: the cover the cover's, the top the top's.
-    if (tableCover && !cover.empty()) tableCover->set_picture(cover);
-    if (tableTop && !top.empty()) tableTop->set_picture(top);
+    ShowTableDesigns(cover, top);
 }
 
 void China_Manager::RefreshUpgrade() { SetUpCapacities(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Stand.h"
+#include "kitchen/CountryStand.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -18,7 +18,7 @@ class Customer;
 class ObjectMotion;
 class SpriteRenderer;
 
-class China_Manager final : public Stand {
+class China_Manager final : public CountryStand<China_Manager> {
 public:
     std::int32_t soupPrice = 0, lessBakedNoodlesPrice = 0, perfectNoodlesPrice = 0;
     std::vector<std::string> noodlesInPanVariations;    // 0 raw noodles, 1 (unused), 2 vegetables, 3 done, 4 burnt
@@ -42,26 +42,16 @@ public:
     bool clickedNoodlesToCook = false, clickedNoodlesVeg = false, clickedSoupVeg = false, clickedPan = false,
          clickedSoupContainer = false, clickSoupBowl = false, clickedNoodlePlate = false;
     Ref<ChineseUtensils> clickedUtensilsDestinationFunction;
-    Ref<ObjectMotion> clickedItemDestinationFunction;
     std::vector<Ref<ChineseUtensils>> soupUtensils, panUtensil;
-    Ref<GameObject> dustbin;
-    Ref<ObjectMotion> cupCake, noodles, noodlesVeg, soupVeg;
+    Ref<ObjectMotion> noodles, noodlesVeg, soupVeg;
     Ref<SpriteRenderer> bowlAdd;  // the bowl stack
     Ref<Coins> firstCoins;
     bool clickBowlTut = false, clickPlateTut = false;  // the next stack touch is a guided step
-    Ref<SpriteRenderer> tableTop, tableCover;
     std::int32_t pansUpgrade = 0, soupContainerUpgrade = 0;
-    Ref<GameObject> starting_text;
 
-    static inline Ref<China_Manager> _instance;
-    static inline bool tutorialEnd = false;
-
-    void awake() override;
     void start() override;
     void on_enable() override;
 
-    bool tutorial_end() const override { return tutorialEnd; }
-    void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
@@ -73,7 +63,6 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
-    GameObject* cupcake_object() const override;
     void DeactivatePanSelection();
     void DeactivateSoupContainerSelection();
     void DeactivatePlateSelection();
@@ -84,11 +73,6 @@ public:
 
     // Board pictures of NOODLES and SOUP (the scene's).
     std::string noodlesOrderPicture, soupOrderPicture;
-
-    static void reset_shared() {
-        _instance.reset();
-        tutorialEnd = false;
-    }
 
 private:
     void SetUpCapacities();

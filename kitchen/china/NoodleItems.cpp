@@ -257,13 +257,11 @@ void ObjectMotion::NoodlesPlateReachedDestination() {
     if (china && china->platesFilledCount > 0) --china->platesFilledCount;
     if (myParentHolder) myParentHolder->available = true;
 
-    Serving item;
-    item.kind = myType;
-    item.patienceBack = kNoodlesPatienceBack;
-    item.price = !china ? 0 : perfect ? china->perfectNoodlesPrice : china->lessBakedNoodlesPrice;
-    item.itemPerfect = perfect;
-    item.clearsEatableKind = true;
-    customer->Serve(item);
+    customer->Serve({.kind = myType,
+                     .patienceBack = kNoodlesPatienceBack,
+                     .price = !china ? 0 : perfect ? china->perfectNoodlesPrice : china->lessBakedNoodlesPrice,
+                     .itemPerfect = perfect,
+                     .clearsEatableKind = true});
     if (tutorialOn) {
         tutorialOn = false;
         if (china && china->firstCustomer) china->firstCustomer->tutorialOn = true;
@@ -287,12 +285,10 @@ void ObjectMotion::SoupBowlReachedDestination() {
     if (china && china->bowlsFilled > 0) --china->bowlsFilled;
     if (myParentHolder) myParentHolder->available = true;
 
-    Serving item;
-    item.kind = myType;
-    item.patienceBack = kNoodlesPatienceBack;
-    item.price = china ? china->soupPrice : 0;
-    item.perfectIfShouldBe = true;
-    customer->Serve(item);
+    customer->Serve({.kind = myType,
+                     .patienceBack = kNoodlesPatienceBack,
+                     .price = china ? china->soupPrice : 0,
+                     .perfectIfShouldBe = true});
     if (tutorialOn) {
         tutorialOn = false;
         open_step(true, "一份汤可以装满两个汤碗!", true, 16, 1);

@@ -51,6 +51,4 @@ void Italy_Manager::BeginGuidedStart(int level) {
 
 bool Italy_Manager::GuidesCustomerTouch() const { return firstOvenPizza && firstOvenPizza->tutorialOn; }
 
-GameObject* Italy_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
-
 }  // namespace sk

@@ -44,11 +44,6 @@ void deselect(Pizza* pizza) {
 
 }  // namespace
 
-void Italy_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void Italy_Manager::start() {
     engine().store().set_int("ItalyOpen", 1);
     clear_stand_tutorial_ends();
@@ -130,8 +125,7 @@ void Italy_Manager::SetUpDecorations() {
         hud->_tabeltop = design_digit(top);
     }
     // The chosen designs show on the stand (the first ones until the player chooses).
-    if (tableCover) tableCover->set_picture(cover.empty() ? kFirstCover : std::string_view(cover));
-    if (tableTop) tableTop->set_picture(top.empty() ? kFirstTop : std::string_view(top));
+    ShowTableDesigns(cover.empty() ? kFirstCover : std::string_view(cover), top.empty() ? kFirstTop : std::string_view(top));
 }
 
 void Italy_Manager::SetUpFridge() {

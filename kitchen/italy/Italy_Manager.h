@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Stand.h"
+#include "kitchen/CokeCrate.h"
+#include "kitchen/CountryStand.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -20,7 +21,7 @@ class ObjectMotion;
 class Pizza;
 class SpriteRenderer;
 
-class Italy_Manager final : public Stand {
+class Italy_Manager final : public CountryStand<Italy_Manager>, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedPizza = 0, perfectPizza = 0;
     std::vector<std::string> pizzaBakedVariations;  // 0 raw base, 1 baked veg, 2 baked meat, 3 burnt
@@ -37,41 +38,28 @@ public:
     std::vector<Ref<Availability>> ovenPlaces;
     std::vector<Ref<BoxCollider>> ovenColliders;
     std::vector<Ref<Pizza>> ovenPizzas;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
     std::vector<Ref<GameObject>> cokePlaceLocks;  // element k covers coke place k + 2
     std::vector<bool> fridePlaces;                // true while that fridge slot is empty
     std::vector<Ref<GameObject>> frideBottles;
-    std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, cokesFilled = 0,
-                 totalCokesAvailable = 0, fridgeFilledCount = 0;
+    std::int32_t totalOvensAvailable = 0, platesFilledCount = 0, totalPlatesAvailable = 0, fridgeFilledCount = 0;
     bool clickedNonVeg = false, clickedVeg = false, clickedCheese = false, clickedChilledCoke = false,
          clickedCoke = false, clickedOvenPizza = false, clickedPlatePizza = false;
-    Ref<ObjectMotion> clickedItemDestinationFunction;
     Ref<Pizza> clickedPizzaDestinationFunction;
-    Ref<GameObject> dustbin;
-    Ref<ObjectMotion> nonVeg, vegetables, cheese, cupCake;
+    Ref<ObjectMotion> nonVeg, vegetables, cheese;
     Ref<SpriteRenderer> cokeAdd, nonVegAdd;  // the coke crate; the meat topping's stock
     Ref<Pizza> firstPizza;
     Ref<Availability> firstOvenAvailabe;
     Ref<Pizza> firstOvenPizza;
     Ref<Coins> firstCoins;
     bool clickfirstBase = false;  // the guided first step (put out a base) is pending
-    Ref<SpriteRenderer> tableTop, tableCover;
     Ref<GameObject> cokeFridge;
     bool hasFridge = false;
     Ref<GameObject> nonvegflag;
-    Ref<GameObject> starting_text;
     std::vector<std::string> cokeBottlesSprites;  // 0 plain, 1 chilled
 
-    static inline Ref<Italy_Manager> _instance;
-    static inline bool tutorialEnd = false;
-
-    void awake() override;
     void start() override;
     void on_enable() override;
 
-    bool tutorial_end() const override { return tutorialEnd; }
-    void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
@@ -101,18 +89,12 @@ public:
     void ObjectReached();
     void PizzaReached();
     void AllClickedBoolsReset() override;
-    GameObject* cupcake_object() const override;
     void DeactivatePlateSelection();
     void DeactivateOvenSelection();
     void DeactivateAllBottlesSelection();
 
     // A base left a plate or a pizza left an oven: its place is free again, counted once.
     void FreePlate(Availability& plate);
-
-    static void reset_shared() {
-        _instance.reset();
-        tutorialEnd = false;
-    }
 
 private:
     void SetUpPlates();

@@ -181,15 +181,9 @@ void Pizza::on_touch_up() {
         LandUnderFinger();
         startAnimating = true;
         canMove = false;
-        if (reachedDestination) {
-            ClickedDestination();
-        } else {
-            // Let go somewhere that takes nothing: it goes home.
-            report_refused_drop(game_object(), myOriginalPos);
-            MoveToPosition();
-        }
+        go_where_landed(*this, reachedDestination);
     }
-    if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
+    restore_touch_box(*this);
 }
 
 void Pizza::on_overlap(BoxCollider& other) {
@@ -326,11 +320,6 @@ void Pizza::ThrowAway() {
     ChargeForDustbin(*this, DustbinPrice());
 }
 
-void Pizza::Deactivedustbin() {
-    UIManager* hud = UIManager::_instance.get();
-    if (!hud || !hud->dustbin_textparent) return;
-    hud->dustbin_textparent->set_active(false);
-    hud->dustbin_textparent->set_position(hud->dustbintextintialposition);
-}
+void Pizza::Deactivedustbin() { HideDustbinPenalty(); }
 
 }  // namespace sk

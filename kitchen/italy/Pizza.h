@@ -1,10 +1,13 @@
 #pragma once
 // One pizza of the Italy stand: a base on a plate, which takes one topping and the cheese and goes
 // into a free oven, or the pizza inside an oven, which bakes after 6 seconds, burns after 12 and is
-// handed to a customer or thrown away. Both move by tap-then-tap or by drag.
+// handed to a customer or thrown away. Both move by tap-then-tap or by drag. Its kind (`myType`) is
+// NONE on a bare base, VEG_PIZZA or NON_VEG_PIZZA once topped; it is `perfect` baked and not burnt;
+// `myPlate` is the plate or the oven that holds it.
 #include <span>
 
 #include "core/LevelManager.h"
+#include "kitchen/ServingItemState.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -14,42 +17,29 @@ namespace sk {
 
 class Availability;
 class BoxCollider;
-class Customer;
 class ParticleEmitter;
 class SpriteRenderer;
 
-class Pizza final : public Component {
+class Pizza final : public Component, public ServingItemState {
 public:
     using Orders = LevelManager::Orders;
 
     bool reachedDestination = false;  // dragged over an accepted destination
-    bool wrongOrderGiven = false;     // goes to a customer who ordered the other pizza
     bool tutorialPick = false;        // the guided level's baked pizza, to be served
     bool isPicked = false;            // held by the finger: the oven timer waits meanwhile
     float heatingTimer = 0;
     float perfectTimer = 6;   // baked strictly after this many seconds
     float burningTimer = 12;  // burnt strictly after this many
-    Ref<Customer> customer;
     bool cheese = false, vegetable = false;  // the cheese is on; a topping (either kind) is on
     Ref<SpriteRenderer> myToppings;
     Ref<GameObject> myCheese;
-    Ref<Availability> myPlate;  // the plate or oven that holds it, freed when it leaves
-    Vec3 myOriginalPos, myTouchPos;
-    Orders myType = Orders::NONE;  // NONE on a bare base; VEG_PIZZA or NON_VEG_PIZZA once topped
-    bool perfect = false;          // baked and not burnt
-    bool iAmSelected = false, startAnimating = false;
-    Ref<GameObject> mySelection;
-    Vec3 myLocalScale{1, 1, 1};
-    bool tutorialOn = false;
+    bool startAnimating = false;
     bool isInOven = false;
     bool isBurnt = false;
     Ref<ParticleEmitter> mySmoke, pizzaCompletelyBaked;
     Ref<SpriteRenderer> myRenderer;
     Ref<BoxCollider> myContainerCollider;  // the touch box of the plate or oven it sits in
     Ref<GameObject> error;                 // shown when a touch cannot add the selected topping
-    Vec3 colliderSize{1, 1, 1};
-    bool canMove = false;
-    Ref<GameObject> otherObject;                   // destination: customer, oven place, plate or dustbin
     Ref<Availability> pizzaDestinationAvailable;  // the oven or plate it is sent to
 
     void start() override;

@@ -113,16 +113,14 @@ void HotDog::on_touch_drag() { drag_if_held(*this); }
 
 void HotDog::on_touch_up() {
     release(*this, errorObject);
-    if (BoxCollider* box = game_object().get<BoxCollider>()) box->size = {colliderSize.x, colliderSize.y};
+    restore_touch_box(*this);
 }
 
 void HotDog::on_overlap(BoxCollider& other) {
     GameObject& o = other.game_object();
     if (name_has(o.name, "customer")) {
-        Customer* c = o.get<Customer>();
+        Customer* c = aim_at_customer(*this, o);
         if (!c) return;
-        otherObject = &o;
-        customer = c;
         if (US_Manager* us = US_Manager::_instance.get())
             if (Coins* pile = coin_pile_at(*c)) us->firstCoins = pile;
         passPanel = true;

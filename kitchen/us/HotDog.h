@@ -1,10 +1,12 @@
 #pragma once
 // One bun on a plate of the US stand. It takes a sausage and sauces and is served to a customer
 // or thrown into the dustbin, by tap-then-tap or by drag. Its own Availability (on the same
-// object) is free while it holds no sausage.
+// object) is free while it holds no sausage. Its kind (`myType`) is NONE with no sausage, then
+// HOTDOG, HOTDOG_YELLOW or HOTDOG_RED.
 #include <span>
 
 #include "core/LevelManager.h"
+#include "kitchen/ServingItemState.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -12,32 +14,17 @@
 
 namespace sk {
 
-class Availability;
 class BoxCollider;
-class Customer;
 
-class HotDog final : public Component {
+class HotDog final : public Component, public ServingItemState {
 public:
     using Orders = LevelManager::Orders;
 
     bool reachedCustomer = false;  // dragged over an accepting customer, or over the dustbin
-    bool wrongOrderGiven = false;  // the customer takes it as the wrong kind (half price)
-    Ref<Customer> customer;
     bool redSauce = false, yellowSauce = false;
     bool tikki = false;  // holds a sausage
-    Ref<Availability> myPlate;
     bool passPanel = false;  // the first-coins pointer has been set
-    Vec3 myOriginalPos, myTouchPos;
-    Orders myType = Orders::NONE;  // NONE (no sausage), HOTDOG, HOTDOG_YELLOW or HOTDOG_RED
-    bool perfect = false;
-    bool iAmSelected = false;
-    Vec3 myLocalScale{1, 1, 1};
-    Ref<GameObject> mySelection;
-    bool tutorialOn = false;
     Ref<GameObject> errorObject;  // shown while the player touches a bun without a sausage
-    Vec3 colliderSize{1, 1, 1};
-    bool canMove = false;
-    Ref<GameObject> otherObject;  // drop target: a customer or the dustbin
     // The kind a customer with another hot dog on its order takes this one as; the customer's
     // touch writes it. Serving reads the customer's own order entry, so nothing else needs it.
     Orders myTypeToEat = Orders::NONE;

@@ -60,6 +60,4 @@ void US_Manager::BeginGuidedStart(int level) {
     if (level == 1) clickfirstBun = true;
 }
 
-GameObject* US_Manager::cupcake_object() const { return cupCake ? &cupCake->game_object() : nullptr; }
-
 }  // namespace sk

@@ -37,11 +37,6 @@ void open_step(std::string_view message, int posNo) {
 
 }  // namespace
 
-void US_Manager::awake() {
-    Stand::awake();
-    _instance = this;
-}
-
 void US_Manager::start() {
     tutorialEnd = false;
     if (LevelManager::levelNo == 1) {
@@ -107,8 +102,7 @@ void US_Manager::SetUpDecorations() {
             hud->ForCoinAdd();
         }
     }
-    if (tableCover && !cover.empty()) tableCover->set_picture(cover);
-    if (tableTop && !top.empty()) tableTop->set_picture(top);
+    ShowTableDesigns(cover, top);
 }
 
 void US_Manager::RefreshUpgrade() {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Stand.h"
+#include "kitchen/CokeCrate.h"
+#include "kitchen/CountryStand.h"
+#include "kitchen/GrillRowParts.h"
 #include "platform/ref.h"
 
 namespace sk {
@@ -19,7 +21,7 @@ class MakeTikki;
 class ObjectMotion;
 class SpriteRenderer;
 
-class US_Manager final : public Stand {
+class US_Manager final : public CountryStand<US_Manager>, public GrillRowParts, public CokeWells {
 public:
     std::int32_t cokePrice = 0, lessBakedHotdog = 0, perfectHotDog = 0;
     std::vector<std::string> hotDogTikkiVariations;         // sausage: raw, cooking, perfect, burnt
@@ -30,39 +32,21 @@ public:
     std::vector<Ref<SpriteRenderer>> hotdogPlates;          // each carries an Availability (free: no bun)
     std::vector<Ref<SpriteRenderer>> hotdogOnPlates;        // the buns, each a HotDog
     std::vector<Ref<GameObject>> hotdogPlateLocks;          // element k covers plate k + 2
-    std::vector<Ref<GameObject>> grills;                    // one grill of two places per equipment level
-    std::vector<Ref<GameObject>> grillLocks;                // element k covers grill k + 1
-    std::vector<Ref<SpriteRenderer>> grillTikkis;           // the sausages, each a MakeTikki
-    std::vector<Ref<Availability>> grillPlaces;
-    std::vector<Ref<SpriteRenderer>> cokeBottles;  // each an ObjectMotion
-    std::vector<Ref<Availability>> cokePlaces;
-    std::int32_t grillsFilledCount = 0, totalGrillsAvailable = 0;
     std::int32_t platesFilledCount = 0, totalPlatesAvailable = 0;
-    std::int32_t cokesFilled = 0, totalCokesAvailable = 0;
     bool clickedHotDog = false, clickedTikki = false, clickedRedSauce = false, clickedYellowSauce = false,
          clickedCoke = false;
     Ref<MakeTikki> clickedTikkiDestinationFunction;
-    Ref<ObjectMotion> clickedItemDestinationFunction;
     Ref<HotDog> clickedHotDogDestinationFunction;
-    Ref<GameObject> dustbin;
-    Ref<ObjectMotion> redSauce, yellowSauce, cupCake;
+    Ref<ObjectMotion> redSauce, yellowSauce;
     Ref<SpriteRenderer> cokeAdd, yellowSauceAdd, redSauceAdd;  // coke crate and sauce stocks
     Ref<HotDog> firstHotDog;
     Ref<MakeTikki> firstTikki;
     Ref<Coins> firstCoins;
     bool clickfirstBun = false, clickFirstTikki = false;  // the next box touch is a guided step
-    Ref<SpriteRenderer> tableTop, tableCover;
-    Ref<GameObject> starting_text;
 
-    static inline Ref<US_Manager> _instance;
-    static inline bool tutorialEnd = false;
-
-    void awake() override;
     void start() override;
     void on_enable() override;
 
-    bool tutorial_end() const override { return tutorialEnd; }
-    void set_tutorial_end(bool over) override { tutorialEnd = over; }
     void BeginGuidedStart(int level) override;
     void ServeByTap(Customer& customer) override;
     std::string_view OrderBoardPicture(LevelManager::Orders kind) const override;
@@ -74,7 +58,6 @@ public:
     void OnClickDustbn();
 
     void AllClickedBoolsReset() override;
-    GameObject* cupcake_object() const override;
     void DeactivateTikkiSelection();
     void DeactivateAllBottlesSelection();
     void DeactivateBunSelection();
@@ -85,11 +68,6 @@ public:
 
     // Re-reads the equipment levels (the in-level upgrade panel closed); filled counts stay.
     void RefreshUpgrade() override;
-
-    static void reset_shared() {
-        _instance.reset();
-        tutorialEnd = false;
-    }
 
 private:
     void SetUpPlates();
