@@ -55,6 +55,8 @@ struct StandEntry {
     std::string_view country = {};        // its progress keys' prefix ("USLevels", "USStars", "USOpen")
     int firstLevel = 0;                   // its days are firstLevel .. firstLevel + 9
     int scene = -1;                       // the scene number of its street
+    std::string_view sceneName = {};      // and its name
+    std::string_view shownName = {};      // the country's name as the player reads it
     bool* guidedStartFlag = nullptr;      // its shared `tutorialEnd`, kept across scenes
     void (*orders)(Customer&) = nullptr;  // what an arriving customer asks for
     int thiefFromDay = 7;                 // its day (1 to 10) from which the thief comes

@@ -132,7 +132,9 @@ const StandEntry& aus_stand_entry() {
     static constexpr StandEntry entry{
         .country = "Aus",
         .firstLevel = 31,
-        .scene = 4,  // "AustraliaScene"
+        .scene = 4,
+        .sceneName = "AustraliaScene",
+        .shownName = "澳大利亚",
         .guidedStartFlag = &Australia_Manager::tutorialEnd,
         .orders = AustraliaOrder,
         .boardHasFries = true,

@@ -85,7 +85,9 @@ const StandEntry& china_stand_entry() {
     static constexpr StandEntry entry{
         .country = "China",
         .firstLevel = 11,
-        .scene = 2,  // "ChinaScene"
+        .scene = 2,
+        .sceneName = "ChinaScene",
+        .shownName = "中国",
         .guidedStartFlag = &China_Manager::tutorialEnd,
         .orders = ChinaOrders,
         .guidedStarts = kGuidedStarts,

@@ -74,7 +74,9 @@ const StandEntry& italy_stand_entry() {
     static constexpr StandEntry entry{
         .country = "Italy",
         .firstLevel = 21,
-        .scene = 3,  // "Italy_Scene"
+        .scene = 3,
+        .sceneName = "Italy_Scene",
+        .shownName = "意大利",
         .guidedStartFlag = &Italy_Manager::tutorialEnd,
         .orders = ItalyOrders,
         .guidedStarts = kGuidedStarts,

@@ -94,7 +94,9 @@ const StandEntry& us_stand_entry() {
     static constexpr StandEntry entry{
         .country = "US",
         .firstLevel = 1,
-        .scene = 1,  // "US_Scene"
+        .scene = 1,
+        .sceneName = "US_Scene",
+        .shownName = "美国",
         .guidedStartFlag = &US_Manager::tutorialEnd,
         .orders = USOrders,
         .thiefFromDay = 8,

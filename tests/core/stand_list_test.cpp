@@ -21,13 +21,16 @@ TEST(StandList, TheProgramListsItsStandsOneAfterAnotherWithTheirGuidedStartsInsi
     const auto stands = registered_stands();
     ASSERT_EQ(stands.size(), 4u);
     const std::array<std::string_view, 4> countries{"US", "China", "Italy", "Aus"};
-    // Each entry names the scene its stand's street registers under.
+    // Each entry names the scene its stand's street registers under, by number and by name.
     const std::array<int, 4> scenes{kUsSceneNumber, kChinaSceneNumber, kItalySceneNumber, kAusSceneNumber};
+    const std::array<std::string_view, 4> sceneNames{kUsSceneName, kChinaSceneName, kItalySceneName, kAusSceneName};
     for (std::size_t i = 0; i < stands.size(); ++i) {
         const StandEntry& s = *stands[i];
         SCOPED_TRACE(std::string(s.country));
         EXPECT_EQ(s.country, countries[i]);
         EXPECT_EQ(s.scene, scenes[i]);
+        EXPECT_EQ(s.sceneName, sceneNames[i]);
+        EXPECT_FALSE(s.shownName.empty());
         EXPECT_EQ(stand_after(s), i + 1 < stands.size() ? stands[i + 1] : nullptr) << "a gap or an overlap of days";
         EXPECT_NE(s.orders, nullptr);
         EXPECT_NE(s.guidedStartFlag, nullptr);

@@ -40,6 +40,8 @@ constexpr StandEntry kKioskEntry{
     .country = kKioskCountry,
     .firstLevel = kKioskFirstLevel,
     .scene = kKioskSceneNumber,
+    .sceneName = kKioskSceneName,
+    .shownName = "小卖部",
     .guidedStartFlag = &KioskStand::tutorialEnd,
     .orders = KioskOrders,
     .guidedStarts = kGuidedStarts,

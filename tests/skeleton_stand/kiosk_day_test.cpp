@@ -2,10 +2,13 @@
 // layout table) plays a whole day on the real engine and store, through the pointer, with the
 // bot's common board-serving play and one table for the kiosk.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <optional>
 
+#include "app/options.h"
 #include "app/shared_state.h"
 #include "bot/balance_day.h"
 #include "bot/board_serving.h"
@@ -14,7 +17,9 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
+#include "menu/CountryScenes.h"
 #include "platform/engine.h"
 #include "specials/TutorialPanel.h"
 #include "tests/skeleton_stand/kiosk.h"
@@ -158,6 +163,22 @@ TEST_F(KioskDay, ASnackLetGoWhereNobodyTakesItGlidesHomeAndServesNobody) {
     frames(120);
     EXPECT_LT((snack->position() - home).length(), 0.01f) << "the snack did not glide home";
     EXPECT_EQ(served(), 0);
+}
+
+// A program that lists the kiosk starts directly in its days, and in none past them; the menu's
+// level panel opens its days in its scene.
+TEST(KioskStart, TheCommandLineAndTheMenuReachTheKiosksDaysAndNoFurther) {
+    const std::optional<CountryScene> menuCountry = country_scene(kKioskCountry);
+    ASSERT_TRUE(menuCountry);
+    EXPECT_EQ(menuCountry->scene, kKioskSceneName);
+    EXPECT_EQ(menuCountry->levelOffset, kKioskFirstLevel - 1);
+    const int last = kKioskFirstLevel + StandEntry::kLevels - 1;
+    const ParseResult inside = parse_options({"--level", std::to_string(last)});
+    EXPECT_EQ(inside.error, "");
+    EXPECT_EQ(inside.options.level, last);
+    EXPECT_EQ(parse_options({"--level", std::to_string(last + 1)}).error,
+              fmt::format("--level needs a level number from 1 to {}, got '{}'", last, last + 1));
+    EXPECT_NE(help_text().find(fmt::format("(1 to {})", last)), std::string::npos);
 }
 
 }  // namespace
