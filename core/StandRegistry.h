@@ -66,11 +66,16 @@ struct StandEntry {
     // Coins added to every collected pile by the decoration levels; none: the shared rule.
     std::int32_t (*decorationBonus)(std::int32_t cover, std::int32_t top) = nullptr;
     std::span<const GuidedStart> guidedStarts = {};  // its days that open with the guide
+    // Coins each of its ten days must earn, for days past the balance file's list of targets
+    // (which holds the first forty); none: the file's.
+    std::span<const std::int32_t> dayTargets = {};
     // Where the guide's popup goes for each anchor number of this stand; none: as on the US stand.
     const GuidePlacement* guidePlacement = nullptr;
 
     int last_level() const { return firstLevel + kLevels - 1; }
     bool holds(int level) const { return level >= firstLevel && level <= last_level(); }
+    // Its own target of `level`, or 0 when it lists none.
+    std::int32_t day_target(int level) const;
     // Its guided start of `level`, or none.
     const GuidedStart* guided_start(int level) const;
     // Opens the guide's popup on `popup` the way this stand places it.

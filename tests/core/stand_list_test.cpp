@@ -41,13 +41,15 @@ TEST(StandList, TheProgramListsItsStandsOneAfterAnotherWithTheirGuidedStartsInsi
 
 TEST(StandListDeath, AStandThatCannotBeToldApartStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    static constexpr std::array<StandEntry, 6> kBad{{
+    static constexpr std::array<std::int32_t, 3> kThreeTargets{100, 100, 100};
+    static constexpr std::array<StandEntry, 7> kBad{{
         {.country = "", .firstLevel = 41, .scene = 9},
         {.country = "Kiosk", .firstLevel = 45, .scene = 9},  // days must start at a level ending in 1
         {.country = "Kiosk", .firstLevel = 0, .scene = 9},
         {.country = "US", .firstLevel = 41, .scene = 9},
         {.country = "Kiosk", .firstLevel = 41, .scene = 2},
         {.country = "Kiosk", .firstLevel = 21, .scene = 9},
+        {.country = "Kiosk", .firstLevel = 41, .scene = 9, .dayTargets = kThreeTargets},  // not one a day
     }};
     for (const StandEntry& bad : kBad) {
         SCOPED_TRACE(bad.firstLevel);

@@ -36,6 +36,9 @@ constexpr std::array<GuidedStart, 1> kGuidedStarts{
 constexpr std::array<GuidePlacement::Anchor, 1> kGuideAnchors{&TutorialPanel::posBun};
 constexpr GuidePlacement kGuidePlacement{.world = kGuideAnchors, .noArrowAnchor = 1};
 
+// Coins each of its days must earn: its days lie past the balance file's list of targets.
+constexpr std::array<std::int32_t, StandEntry::kLevels> kDayTargets{100, 110, 120, 130, 140, 150, 160, 170, 180, 190};
+
 constexpr StandEntry kKioskEntry{
     .country = kKioskCountry,
     .firstLevel = kKioskFirstLevel,
@@ -45,6 +48,7 @@ constexpr StandEntry kKioskEntry{
     .guidedStartFlag = &KioskStand::tutorialEnd,
     .orders = KioskOrders,
     .guidedStarts = kGuidedStarts,
+    .dayTargets = kDayTargets,
     .guidePlacement = &kGuidePlacement,
 };
 

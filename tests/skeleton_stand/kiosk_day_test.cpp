@@ -21,6 +21,7 @@
 #include "core/UIManager.h"
 #include "menu/CountryScenes.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "specials/TutorialPanel.h"
 #include "tests/skeleton_stand/kiosk.h"
 
@@ -72,6 +73,11 @@ protected:
             engine->step(1.0f / 120);
         }
     }
+    std::string label(std::string_view path) const {
+        const GameObject* o = engine->find(path);
+        const Label* l = o ? o->get<Label>() : nullptr;
+        return l ? l->text() : std::string("(no label)");
+    }
     int served() const {
         const GameObject* snack = engine->find("Stand/Snack");
         const Snack* s = snack ? snack->get<Snack>() : nullptr;
@@ -95,6 +101,21 @@ TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
     EXPECT_GT(bot->actions(), static_cast<std::uint64_t>(served()));
     ASSERT_TRUE(UIManager::_instance);
     EXPECT_GE(UIManager::_instance->totalCoins, kSnackPrice / 2 * served());
+    // The day had the kiosk's own target to beat, and the end panel says it was beaten.
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Target"), "目标 100");
+    EXPECT_GT(UIManager::_instance->totalCoins, 100);
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Heading"), "成功的一天!");
+}
+
+// A kiosk day that earns nothing has a target it misses, and the end panel says so.
+TEST_F(KioskDay, ADayThatEarnsLessThanItsOwnTargetIsLost) {
+    open(kKioskFirstLevel + 9);
+    frames(2);
+    ASSERT_TRUE(UIManager::_instance);
+    EXPECT_EQ(UIManager::_instance->target(), 190);
+    frames(120 * 130);
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Target"), "目标 190");
+    EXPECT_NE(label("HUD/GameOverPanel/Panel/Heading"), "成功的一天!");
 }
 
 // The kiosk's one entry in the list of stands gives it its days, its scene, its guided start and
