@@ -24,6 +24,7 @@
 #include "core/DayPace.h"
 #include "core/GameSettings.h"
 #include "core/LevelManager.h"
+#include "core/StandRegistry.h"
 #include "core/progress/ScrambledCounter.h"
 #include "fx/GameSounds.h"
 #include "menu/MenuManager.h"
@@ -45,16 +46,16 @@ std::string store_path(const Options& o) {
     return folder.empty() ? std::string("stallkeeper-progress.db") : folder + "progress.db";
 }
 
-// The scene a direct start in `level` plays in, or -1 outside 1..40.
+// The scene a direct start in `level` plays in, or -1 outside the listed stands' days.
 int start_level(int level) {
     LevelManager::levelNo = level;
     return LevelManager::scene_of(level);
 }
 
-// Names of the country scenes by number, for the message when one is missing.
+// The name a listed stand gives its scene, for the message when the scene is missing.
 std::string_view country_scene_name(int scene) {
-    static constexpr std::string_view names[] = {"", "US_Scene", "ChinaScene", "Italy_Scene", "AustraliaScene"};
-    return scene >= 1 && scene <= 4 ? names[scene] : std::string_view{};
+    const StandEntry* stand = stand_of_scene(scene);
+    return stand ? stand->sceneName : std::string_view{};
 }
 
 int fail_arguments(const std::string& message) {

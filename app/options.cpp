@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "core/StandRegistry.h"
 #include "host/WebAddress.h"
 
 #include <fmt/format.h>
@@ -62,6 +63,13 @@ std::string many_day_option_problem(const Options& o, const std::vector<std::str
     return {};
 }
 
+// The levels a direct start can open are the listed stands' days.
+const std::string& level_help() {
+    static const std::string help =
+        fmt::format("start directly in level N (1 to {}) in its country's scene", last_listed_level());
+    return help;
+}
+
 struct Spec {
     const char* name;
     const char* arg;  // nullptr: a flag
@@ -105,10 +113,12 @@ const std::vector<Spec>& specs() {
              o.scene = v;
              return std::string();
          }},
-        {"--level", "N", "start directly in level N (1 to 40) in its country's scene",
+        {"--level", "N", level_help().c_str(),
          [](Options& o, const std::string& v) {
              long long n;
-             if (!parse_int(v, 1, 40, n)) return fmt::format("--level needs a level number from 1 to 40, got '{}'", v);
+             const int last = last_listed_level();
+             if (!parse_int(v, 1, last, n))
+                 return fmt::format("--level needs a level number from 1 to {}, got '{}'", last, v);
              o.level = static_cast<int>(n);
              return std::string();
          }},

@@ -22,7 +22,7 @@ struct Options {
     std::uint64_t seed = 0;
     bool seed_given = false;
     std::string scene;
-    int level = 0;  // 0: none; 1..40 starts directly in that level's country scene
+    int level = 0;  // 0: none; one of the listed stands' days starts directly in its country scene
     std::string screenshot;
     std::string store;  // empty: the per-user data folder
     bool fresh = false;

@@ -13,6 +13,7 @@
 #include "app/shared_state.h"
 #include "bot/balance_workers.h"
 #include "core/LevelManager.h"
+#include "core/StandRegistry.h"
 #include "platform/engine.h"
 
 namespace sk {
@@ -47,7 +48,7 @@ std::vector<int> parse_levels(const std::string& text) {
         } else if (!read_int(part.substr(0, dash), lo) || !read_int(part.substr(dash + 1), hi)) {
             return {};
         }
-        if (lo < 1 || hi > 40 || lo > hi) return {};
+        if (lo < 1 || hi > last_listed_level() || lo > hi) return {};
         for (int l = lo; l <= hi; ++l) out.push_back(l);
     }
     return out;
@@ -140,8 +141,8 @@ std::string balance_table(const std::vector<LevelSummary>& rows, int upgrades, b
 int run_balance_tool(const Options& o, const BalanceData& balance) {
     const std::vector<int> levels = parse_levels(o.balance);
     if (levels.empty()) {
-        std::fprintf(stderr, "stallkeeper: --balance needs levels from 1 to 40 such as 1-10, 4 or 2,5, got '%s'\n",
-                     o.balance.c_str());
+        std::fprintf(stderr, "stallkeeper: --balance needs levels from 1 to %d such as 1-10, 4 or 2,5, got '%s'\n",
+                     last_listed_level(), o.balance.c_str());
         return 2;
     }
     // The bot plays the stands it has a strategy for; the others' days are left out of the table.

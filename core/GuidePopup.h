@@ -8,6 +8,10 @@
 
 namespace sk {
 
+// A stand's table of where the popup goes for each anchor number (specials/GuidePlacement.h): the
+// core only hands it from the stand's entry to the popup.
+struct GuidePlacement;
+
 class GuidePopup : public Component {
 public:
     static inline bool popupPanelActive = false;  // a popup or a covering panel shows
@@ -15,6 +19,9 @@ public:
     // Opens the popup on this holder, placed as on the US stand.
     virtual void OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                            std::int32_t clickToGo) = 0;
+    // Opens the popup on this holder placed by a stand's table; none: as on the US stand.
+    virtual void OpenPopupOn(const GuidePlacement* placement, std::string_view message, bool upArrow, bool isCoke,
+                             std::int32_t posNo, std::int32_t clickToGo) = 0;
 };
 
 }  // namespace sk

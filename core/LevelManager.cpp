@@ -66,7 +66,11 @@ int LevelManager::scene_of(int level) {
 }
 
 std::int32_t LevelManager::target_of(int level) const {
-    return level >= 0 && static_cast<std::size_t>(level) < targetScore.size() ? targetScore[static_cast<std::size_t>(level)] : 0;
+    if (level >= 0 && static_cast<std::size_t>(level) < targetScore.size())
+        return targetScore[static_cast<std::size_t>(level)];
+    // Days past the balance file's list take their stand's own targets.
+    const StandEntry* stand = stand_of_level(level);
+    return stand ? stand->day_target(level) : 0;
 }
 
 void LevelManager::reset_shared() {

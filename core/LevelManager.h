@@ -60,7 +60,7 @@ public:
     static std::string_view country_of(int level);
     // Scene number of the level's stand, or -1 when no stand holds the level.
     static int scene_of(int level);
-    // The target of `level`, or 0 when the list does not reach it.
+    // The target of `level`: the balance file's, past its list the stand's own, or else 0.
     std::int32_t target_of(int level) const;
 
     static void reset_shared();

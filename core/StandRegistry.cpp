@@ -28,18 +28,21 @@ const GuidedStart* StandEntry::guided_start(int level) const {
     return nullptr;
 }
 
+std::int32_t StandEntry::day_target(int level) const {
+    return holds(level) && dayTargets.size() == kLevels ? dayTargets[static_cast<std::size_t>(level - firstLevel)] : 0;
+}
+
 void StandEntry::open_guide_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke,
                                   std::int32_t posNo, std::int32_t clickToGo) const {
-    if (openGuidePopup)
-        openGuidePopup(popup, message, upArrow, isCoke, posNo, clickToGo);
-    else
-        popup.OpenPopup(message, upArrow, isCoke, posNo, clickToGo);
+    popup.OpenPopupOn(guidePlacement, message, upArrow, isCoke, posNo, clickToGo);
 }
 
 bool register_stand(const StandEntry& stand) {
     if (gStandCount == gStands.size()) refuse(stand, "more stands than the list holds");
     if (stand.country.empty() || stand.firstLevel < 1 || stand.firstLevel % StandEntry::kLevels != 1)
         refuse(stand, "a stand needs a country key and days that start at a level ending in 1");
+    if (!stand.dayTargets.empty() && stand.dayTargets.size() != StandEntry::kLevels)
+        refuse(stand, "its own day targets must be one a day, ten");
     for (std::size_t i = 0; i < gStandCount; ++i) {
         const StandEntry& other = *gStands[i];
         if (other.country == stand.country || other.scene == stand.scene || other.firstLevel == stand.firstLevel)

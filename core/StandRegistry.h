@@ -13,6 +13,7 @@ namespace sk {
 
 class Customer;
 class GuidePopup;
+struct GuidePlacement;
 
 // What a press does on a guided day while the guide's popup waits for one, by the presses counted
 // before it this run (`step`): opens the next popup on the screen's holder or the world's (the
@@ -54,6 +55,8 @@ struct StandEntry {
     std::string_view country = {};        // its progress keys' prefix ("USLevels", "USStars", "USOpen")
     int firstLevel = 0;                   // its days are firstLevel .. firstLevel + 9
     int scene = -1;                       // the scene number of its street
+    std::string_view sceneName = {};      // and its name
+    std::string_view shownName = {};      // the country's name as the player reads it
     bool* guidedStartFlag = nullptr;      // its shared `tutorialEnd`, kept across scenes
     void (*orders)(Customer&) = nullptr;  // what an arriving customer asks for
     int thiefFromDay = 7;                 // its day (1 to 10) from which the thief comes
@@ -63,12 +66,16 @@ struct StandEntry {
     // Coins added to every collected pile by the decoration levels; none: the shared rule.
     std::int32_t (*decorationBonus)(std::int32_t cover, std::int32_t top) = nullptr;
     std::span<const GuidedStart> guidedStarts = {};  // its days that open with the guide
-    // Opens the guide's popup placed on this stand's anchors; none: the popup's own placement.
-    void (*openGuidePopup)(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                           std::int32_t clickToGo) = nullptr;
+    // Coins each of its ten days must earn, for days past the balance file's list of targets
+    // (which holds the first forty); none: the file's.
+    std::span<const std::int32_t> dayTargets = {};
+    // Where the guide's popup goes for each anchor number of this stand; none: as on the US stand.
+    const GuidePlacement* guidePlacement = nullptr;
 
     int last_level() const { return firstLevel + kLevels - 1; }
     bool holds(int level) const { return level >= firstLevel && level <= last_level(); }
+    // Its own target of `level`, or 0 when it lists none.
+    std::int32_t day_target(int level) const;
     // Its guided start of `level`, or none.
     const GuidedStart* guided_start(int level) const;
     // Opens the guide's popup on `popup` the way this stand places it.

@@ -1,22 +1,13 @@
 #include "menu/CountryScenes.h"
 
+#include "core/StandRegistry.h"
+
 namespace sk {
 
-namespace {
-
-constexpr CountryScene kCountries[] = {
-    {"US", "US_Scene", 0, "美国"},
-    {"China", "ChinaScene", 10, "中国"},
-    {"Italy", "Italy_Scene", 20, "意大利"},
-    {"Aus", "AustraliaScene", 30, "澳大利亚"},
-};
-
-}  // namespace
-
-const CountryScene* country_scene(std::string_view envNo) {
-    for (const auto& c : kCountries)
-        if (c.envNo == envNo) return &c;
-    return nullptr;
+std::optional<CountryScene> country_scene(std::string_view envNo) {
+    const StandEntry* stand = stand_of_country(envNo);
+    if (!stand) return std::nullopt;
+    return CountryScene{stand->country, stand->sceneName, stand->firstLevel - 1, stand->shownName};
 }
 
 }  // namespace sk

@@ -1,5 +1,7 @@
 #pragma once
-// Where each country's levels are played: its scene and the offset of its first level.
+// Where each country's levels are played, as its stand lists it (core/StandRegistry.h): its scene
+// and the offset of its first level.
+#include <optional>
 #include <string_view>
 
 namespace sk {
@@ -11,7 +13,7 @@ struct CountryScene {
     std::string_view shownName;  // the country's name as the player reads it
 };
 
-// The country with this code, or nullptr for any other text.
-const CountryScene* country_scene(std::string_view envNo);
+// The listed country with this code, or none for any other text.
+std::optional<CountryScene> country_scene(std::string_view envNo);
 
 }  // namespace sk

@@ -13,7 +13,7 @@ void LevelPanel::on_enable() {
     if (totalGoldText) totalGoldText->set_text(std::to_string(MenuManager::golds(store)));
     if (totalCoinsText) totalCoinsText->set_text(std::to_string(MenuManager::totalscore(store)));
     if (countryText)
-        if (const CountryScene* c = country_scene(MenuManager::envNo)) countryText->set_text(c->shownName);
+        if (const auto c = country_scene(MenuManager::envNo)) countryText->set_text(c->shownName);
     TutorialPanel::popupPanelActive = true;
 }
 

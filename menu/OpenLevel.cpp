@@ -43,7 +43,7 @@ void OpenLevel::SelectLevel() {
         all->loader->keep_across_scenes = all->loader->parent() == nullptr;
         all->loader->set_active(true);
     }
-    const CountryScene* country = country_scene(MenuManager::envNo);
+    const std::optional<CountryScene> country = country_scene(MenuManager::envNo);
     if (!country) return;
     finalLevel = country->levelOffset + myLevel;
     LevelManager::levelNo = finalLevel;

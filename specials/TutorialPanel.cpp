@@ -137,34 +137,50 @@ void TutorialPanel::SpecialTutorials() {
 
 // ---- Opening -------------------------------------------------------------------------------------
 
+void TutorialPanel::OpenPopupOn(const GuidePlacement* placement, std::string_view message, bool upArrow, bool isCoke,
+                                std::int32_t posNo, std::int32_t clickToGo) {
+    if (placement)
+        Open(*placement, message, upArrow, isCoke, posNo, clickToGo);
+    else
+        OpenPopup(message, upArrow, isCoke, posNo, clickToGo);
+}
+
 void TutorialPanel::OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                               std::int32_t clickToGo) {
-    Open(Variant::US, message, upArrow, isCoke, posNo, clickToGo);
+    OpenOnStand("US", message, upArrow, isCoke, posNo, clickToGo);
 }
 void TutorialPanel::OpenPopupChina(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                                    std::int32_t clickToGo) {
-    Open(Variant::China, message, upArrow, isCoke, posNo, clickToGo);
+    OpenOnStand("China", message, upArrow, isCoke, posNo, clickToGo);
 }
 void TutorialPanel::OpenPopupItaly(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                                    std::int32_t clickToGo) {
-    Open(Variant::Italy, message, upArrow, isCoke, posNo, clickToGo);
+    OpenOnStand("Italy", message, upArrow, isCoke, posNo, clickToGo);
 }
 void TutorialPanel::OpenPopupAustralia(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                                        std::int32_t clickToGo) {
-    Open(Variant::Australia, message, upArrow, isCoke, posNo, clickToGo);
+    OpenOnStand("Aus", message, upArrow, isCoke, posNo, clickToGo);
 }
 
-void TutorialPanel::Open(Variant v, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                         std::int32_t clickToGo) {
+void TutorialPanel::OpenOnStand(std::string_view country, std::string_view message, bool upArrow, bool isCoke,
+                                std::int32_t posNo, std::int32_t clickToGo) {
+    static constexpr GuidePlacement kUnplaced{};
+    const StandEntry* stand = stand_of_country(country);
+    Open(stand && stand->guidePlacement ? *stand->guidePlacement : kUnplaced, message, upArrow, isCoke, posNo,
+         clickToGo);
+}
+
+void TutorialPanel::Open(const GuidePlacement& table, std::string_view message, bool upArrow, bool isCoke,
+                         std::int32_t posNo, std::int32_t clickToGo) {
     popupPanelActive = true;
     openedOnFrame_ = engine().time().frame;
     if (myScale) {
         myScale->reset_to_beginning();
         myScale->play_forward();
     }
-    Place(v, posNo);
+    Place(table, posNo);
     if (clickToGo == 1) clickToNext = true;
-    PlaceArrows(v, upArrow, isCoke, posNo);
+    PlaceArrows(table, upArrow, isCoke, posNo);
     SetMessage(message);
     ShowTapHint();
 }
@@ -174,88 +190,37 @@ void TutorialPanel::SetMessage(std::string_view message) {
     if (popupMessage3D) popupMessage3D->set_text(message);
 }
 
-void TutorialPanel::Place(Variant v, std::int32_t posNo) {
+void TutorialPanel::Place(const GuidePlacement& table, std::int32_t posNo) {
     if (inCanvas) {
         GameObject* bubble = childObject.get();
-        if (v == Variant::US) {
-            switch (posNo) {
-                case 0:
-                    if (bubble) bubble->set_position(posbunStack);
-                    break;
-                case 1:
-                    if (bubble) bubble->set_position(posTikkiStack);
-                    break;
-                case 7:
-                    if (bubble) bubble->set_position(posSauce);
-                    break;
-                case 2: game_object().set_position(posTikki); break;
-                case 3: game_object().set_position(posBun); break;
-                case 4: game_object().set_position(positionPickCoins); break;
-                case 8: game_object().set_position(posCoke); break;
-                case 9: game_object().set_position(posDustBin); break;
-                case 5:
-                    if (bubble) bubble->set_local_position(posCoins);
-                    break;
-                case 6:
-                    if (bubble) bubble->set_local_position(posGold);
-                    break;
-                case 10:
-                    if (bubble) bubble->set_local_position(noArrow);
-                    break;
-                default: break;
-            }
+        if (posNo == table.noArrowAnchor) {
+            if (bubble) bubble->set_local_position(noArrow);
             return;
         }
-        const std::int32_t noArrowAnchor = v == Variant::China ? 16 : v == Variant::Italy ? 13 : 14;
-        if (posNo == noArrowAnchor && bubble) bubble->set_local_position(noArrow);
+        const GuidePlacement::CanvasMove* move = table.canvas_move(posNo);
+        if (!move || !move->at) return;
+        const Vec3 at = this->*move->at;
+        using Moves = GuidePlacement::CanvasMove::Moves;
+        switch (move->moves) {
+            case Moves::Bubble:
+                if (bubble) bubble->set_position(at);
+                break;
+            case Moves::BubbleLocal:
+                if (bubble) bubble->set_local_position(at);
+                break;
+            case Moves::Holder: game_object().set_position(at); break;
+        }
         return;
     }
-
-    const Vec3* at = nullptr;
-    switch (v) {
-        case Variant::US: {
-            const std::array<const Vec3*, 15> table{&posbunStack,       &posTikkiStack, &posTikki, &posBun,
-                                                    &positionPickCoins, &posCoins,      &posGold,  &posSauce,
-                                                    &posCoke,           &posDustBin,    &noArrow,  &posWhistle,
-                                                    &posBell,           &posCake,       &posRadio};
-            if (posNo >= 0 && posNo < static_cast<std::int32_t>(table.size()))
-                at = table[static_cast<std::size_t>(posNo)];
-            break;
-        }
-        case Variant::China: {
-            const Vec3* six = LevelManager::levelNo == 11 ? &posNoodlesPlate : &posSoupBowl;
-            const std::array<const Vec3*, 16> table{
-                &posRawNoodles,      &posNoodlesVeg,    &posSoupBowl, &posPan,
-                &posSoupVeg,         &posSoupContainer, six,          &posArrowSoupContainer,
-                &posArrowOnSoupBowl, &posBun,           &posTikki,    &posDustBin,
-                &posWhistle,         &posBell,          &posCake,     &posRadio};
-            if (posNo >= 0 && posNo < static_cast<std::int32_t>(table.size()))
-                at = table[static_cast<std::size_t>(posNo)];
-            break;
-        }
-        case Variant::Italy: {
-            const std::array<const Vec3*, 12> table{&posBun,  &posVeg,     &posCheese,  &posPlate, &posOven, &posNonVeg,
-                                                    &posCoke, &posDustBin, &posWhistle, &posBell,  &posCake, &posRadio};
-            if (posNo >= 0 && posNo < static_cast<std::int32_t>(table.size()))
-                at = table[static_cast<std::size_t>(posNo)];
-            break;
-        }
-        case Variant::Australia: {
-            const std::array<const Vec3*, 14> table{
-                &posbunStack, &posTikkiStack, &posTikki,      &posBun,     &posVeg,  &posCabbage, &posCoke,
-                &posDustBin,  &posFryer,      &posFirstFries, &posWhistle, &posBell, &posCake,    &posRadio};
-            if (posNo >= 0 && posNo < static_cast<std::int32_t>(table.size()))
-                at = table[static_cast<std::size_t>(posNo)];
-            break;
-        }
-    }
-    // An anchor the variant does not have leaves the bubble where it is.
-    if (at) game_object().set_local_position(at == &positionPickCoins ? *at + coinPointerRise : *at);
+    // An anchor the stand's table does not have leaves the bubble where it is.
+    const GuidePlacement::Anchor at = table.world_anchor(posNo, LevelManager::levelNo);
+    if (!at) return;
+    // The arrow to a coin pile points at it from over the words above the pile.
+    game_object().set_local_position(at == &TutorialPanel::positionPickCoins ? this->*at + coinPointerRise : this->*at);
 }
 
-void TutorialPanel::PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo) {
-    const std::int32_t noArrowAnchor = v == Variant::US ? 10 : v == Variant::China ? 16 : v == Variant::Italy ? 13 : 14;
-    if (posNo == noArrowAnchor) {
+void TutorialPanel::PlaceArrows(const GuidePlacement& table, bool upArrow, bool isCoke, std::int32_t posNo) {
+    if (posNo == table.noArrowAnchor) {
         if (upArrowObject) upArrowObject->set_active(false);
         if (downArrowObject) downArrowObject->set_active(false);
         return;
@@ -268,54 +233,8 @@ void TutorialPanel::PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32
     if (upArrowObject) upArrowObject->set_active(false);
     if (!downArrowObject) return;
     downArrowObject->set_active(true);
-    Vec3 at{0, 0, 0};
-    switch (v) {
-        case Variant::US:
-            if (isCoke)
-                at = posArrowOnCoke;
-            else if (posNo == 11)
-                at = posWhistleArrow;
-            else if (posNo == 12)
-                at = posBellArrow;
-            else if (posNo == 14)
-                at = posRadioArrow;
-            break;
-        case Variant::China:
-            if (posNo == 5)
-                at = posArrowSoupContainer;
-            else if (posNo == 6)
-                at = posArrowOnSoupBowl;
-            else if (posNo == 11)
-                at = posArrowDustbin;
-            else if (posNo == 12)
-                at = posWhistleArrow;
-            else if (posNo == 13)
-                at = posBellArrow;
-            else if (posNo == 15)
-                at = posRadioArrow;
-            break;
-        case Variant::Italy:
-            if (posNo == 9)
-                at = posBellArrow;
-            else if (posNo == 8)
-                at = posWhistleArrow;
-            else if (posNo == 6)
-                at = posArrowOnCoke;
-            else if (posNo == 11)
-                at = posRadioArrow;
-            break;
-        case Variant::Australia:
-            if (posNo == 11)
-                at = posBellArrow;
-            else if (posNo == 10)
-                at = posWhistleArrow;
-            else if (posNo == 8)
-                at = posArrowDustbin;
-            else if (posNo == 13)
-                at = posRadioArrow;
-            break;
-    }
-    downArrowObject->set_local_position(at);
+    const GuidePlacement::Anchor at = table.arrow_anchor(posNo, isCoke);
+    downArrowObject->set_local_position(at ? this->*at : Vec3{0, 0, 0});
 }
 
 }  // namespace sk

@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "specials/GuidePlacement.h"
 
 namespace sk {
 
@@ -53,7 +54,10 @@ public:
     void update() override;
     void on_disable() override;
 
-    // The four placement variants: US, China, Italy, Australia.
+    // Opens the popup placed by a stand's table (its entry's `guidePlacement`); none: the US one.
+    void OpenPopupOn(const GuidePlacement* placement, std::string_view message, bool upArrow, bool isCoke,
+                     std::int32_t posNo, std::int32_t clickToGo) override;
+    // The four stands' own openers, each placed by its stand's table whatever street is loaded.
     void OpenPopup(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
                    std::int32_t clickToGo) override;
     void OpenPopupChina(std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
@@ -76,11 +80,13 @@ public:
     }
 
 private:
-    enum class Variant { US, China, Italy, Australia };
-    void Open(Variant v, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+    // Opens on the table of the stand listed under `country` (no table: the bubble stays put).
+    void OpenOnStand(std::string_view country, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
+                     std::int32_t clickToGo);
+    void Open(const GuidePlacement& table, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
               std::int32_t clickToGo);
-    void Place(Variant v, std::int32_t posNo);
-    void PlaceArrows(Variant v, bool upArrow, bool isCoke, std::int32_t posNo);
+    void Place(const GuidePlacement& table, std::int32_t posNo);
+    void PlaceArrows(const GuidePlacement& table, bool upArrow, bool isCoke, std::int32_t posNo);
     void SetMessage(std::string_view message);
     void ShowTapHint();
     void RefuseTouchOnBubble();

@@ -102,12 +102,6 @@ void AustraliaOrder(Customer& c) {
     }
 }
 
-void open_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                std::int32_t clickToGo) {
-    if (auto* panel = dynamic_cast<TutorialPanel*>(&popup))
-        panel->OpenPopupAustralia(message, upArrow, isCoke, posNo, clickToGo);
-}
-
 constexpr std::array<GuidedStart, 4> kGuidedStarts{{
     {31, "轻拍面包，然后把它放在盘子里", false, 0, false},
     {32, "轻敲油锅做薯条.", false, 8, false, true},
@@ -115,18 +109,37 @@ constexpr std::array<GuidedStart, 4> kGuidedStarts{{
     {34, "添加了一个汉堡的新项目。", true, 5, true},
 }};
 
+// Where the guide's popup points, by the anchor numbers of the steps above and the stand's code.
+using P = TutorialPanel;
+constexpr std::array<GuidePlacement::Anchor, 14> kGuideAnchors{
+    &P::posbunStack, &P::posTikkiStack, &P::posTikki,      &P::posBun,     &P::posVeg,  &P::posCabbage, &P::posCoke,
+    &P::posDustBin,  &P::posFryer,      &P::posFirstFries, &P::posWhistle, &P::posBell, &P::posCake,    &P::posRadio};
+constexpr std::array<GuidePlacement::Arrow, 4> kGuideArrows{{
+    {11, &P::posBellArrow},
+    {10, &P::posWhistleArrow},
+    {8, &P::posArrowDustbin},
+    {13, &P::posRadioArrow},
+}};
+constexpr GuidePlacement kGuidePlacement{
+    .world = kGuideAnchors,
+    .noArrowAnchor = 14,
+    .arrows = kGuideArrows,
+};
+
 }  // namespace
 
 const StandEntry& aus_stand_entry() {
     static constexpr StandEntry entry{
         .country = "Aus",
         .firstLevel = 31,
-        .scene = 4,  // "AustraliaScene"
+        .scene = 4,
+        .sceneName = "AustraliaScene",
+        .shownName = "澳大利亚",
         .guidedStartFlag = &Australia_Manager::tutorialEnd,
         .orders = AustraliaOrder,
         .boardHasFries = true,
         .guidedStarts = kGuidedStarts,
-        .openGuidePopup = open_popup,
+        .guidePlacement = &kGuidePlacement,
     };
     return entry;
 }

@@ -45,12 +45,6 @@ void ChinaOrders(Customer& c) {
     }
 }
 
-void open_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                std::int32_t clickToGo) {
-    if (auto* panel = dynamic_cast<TutorialPanel*>(&popup))
-        panel->OpenPopupChina(message, upArrow, isCoke, posNo, clickToGo);
-}
-
 // The first day's closing step: the pan's two bowls, on the screen.
 constexpr std::array<GuidePress, 1> kFirstDayPresses{{
     {0, GuidePress::Then::OpenOnCanvas, "一口锅可以装两碗面!", true, 16, true},
@@ -61,17 +55,43 @@ constexpr std::array<GuidedStart, 2> kGuidedStarts{{
     {13, "点击碗，然后放到托盘上。", false, 10, false, true},
 }};
 
+// Where the guide's popup points, by the anchor numbers of the steps above and the stand's code.
+using P = TutorialPanel;
+constexpr std::array<GuidePlacement::Anchor, 16> kGuideAnchors{
+    &P::posRawNoodles,      &P::posNoodlesVeg,    &P::posSoupBowl, &P::posPan,
+    &P::posSoupVeg,         &P::posSoupContainer, &P::posSoupBowl, &P::posArrowSoupContainer,
+    &P::posArrowOnSoupBowl, &P::posBun,           &P::posTikki,    &P::posDustBin,
+    &P::posWhistle,         &P::posBell,          &P::posCake,     &P::posRadio};
+// On the first day the bowl's anchor is the plate the noodles go on.
+constexpr std::array<GuidePlacement::OnDay, 1> kGuideOnDays{{{11, 6, &P::posNoodlesPlate}}};
+constexpr std::array<GuidePlacement::Arrow, 6> kGuideArrows{{
+    {5, &P::posArrowSoupContainer},
+    {6, &P::posArrowOnSoupBowl},
+    {11, &P::posArrowDustbin},
+    {12, &P::posWhistleArrow},
+    {13, &P::posBellArrow},
+    {15, &P::posRadioArrow},
+}};
+constexpr GuidePlacement kGuidePlacement{
+    .world = kGuideAnchors,
+    .onDays = kGuideOnDays,
+    .noArrowAnchor = 16,
+    .arrows = kGuideArrows,
+};
+
 }  // namespace
 
 const StandEntry& china_stand_entry() {
     static constexpr StandEntry entry{
         .country = "China",
         .firstLevel = 11,
-        .scene = 2,  // "ChinaScene"
+        .scene = 2,
+        .sceneName = "ChinaScene",
+        .shownName = "中国",
         .guidedStartFlag = &China_Manager::tutorialEnd,
         .orders = ChinaOrders,
         .guidedStarts = kGuidedStarts,
-        .openGuidePopup = open_popup,
+        .guidePlacement = &kGuidePlacement,
     };
     return entry;
 }

@@ -45,17 +45,28 @@ void ItalyOrders(Customer& c) {
     }
 }
 
-void open_popup(GuidePopup& popup, std::string_view message, bool upArrow, bool isCoke, std::int32_t posNo,
-                std::int32_t clickToGo) {
-    if (auto* panel = dynamic_cast<TutorialPanel*>(&popup))
-        panel->OpenPopupItaly(message, upArrow, isCoke, posNo, clickToGo);
-}
-
 constexpr std::array<GuidedStart, 3> kGuidedStarts{{
     {21, "按一下比萨的底部把它放到盘子上", false, 0, false},
     {22, "添加了非蔬菜的比萨配料", true, 5, true},
     {23, "一个新的项目已经被添加。", true, 6, true},
 }};
+
+// Where the guide's popup points, by the anchor numbers of the steps above and the stand's code.
+using P = TutorialPanel;
+constexpr std::array<GuidePlacement::Anchor, 12> kGuideAnchors{
+    &P::posBun,  &P::posVeg,     &P::posCheese,  &P::posPlate, &P::posOven, &P::posNonVeg,
+    &P::posCoke, &P::posDustBin, &P::posWhistle, &P::posBell,  &P::posCake, &P::posRadio};
+constexpr std::array<GuidePlacement::Arrow, 4> kGuideArrows{{
+    {9, &P::posBellArrow},
+    {8, &P::posWhistleArrow},
+    {6, &P::posArrowOnCoke},
+    {11, &P::posRadioArrow},
+}};
+constexpr GuidePlacement kGuidePlacement{
+    .world = kGuideAnchors,
+    .noArrowAnchor = 13,
+    .arrows = kGuideArrows,
+};
 
 }  // namespace
 
@@ -63,11 +74,13 @@ const StandEntry& italy_stand_entry() {
     static constexpr StandEntry entry{
         .country = "Italy",
         .firstLevel = 21,
-        .scene = 3,  // "Italy_Scene"
+        .scene = 3,
+        .sceneName = "Italy_Scene",
+        .shownName = "意大利",
         .guidedStartFlag = &Italy_Manager::tutorialEnd,
         .orders = ItalyOrders,
         .guidedStarts = kGuidedStarts,
-        .openGuidePopup = open_popup,
+        .guidePlacement = &kGuidePlacement,
     };
     return entry;
 }

@@ -1,5 +1,5 @@
 // The hot-dog stand's entry in the list of stands: its days, its scene, what its customers order,
-// its thief and decoration rules and the days its guide opens.
+// its thief and decoration rules, the days its guide opens and where its guide's popup stands.
 #include "kitchen/us/US_Entry.h"
 
 #include <array>
@@ -7,6 +7,7 @@
 #include "core/Customer.h"
 #include "kitchen/us/US_Manager.h"
 #include "platform/engine.h"
+#include "specials/TutorialPanel.h"
 
 namespace sk {
 
@@ -54,19 +55,55 @@ constexpr std::array<GuidedStart, 3> kGuidedStarts{{
     {3, "一个新的项目已经被添加。", true, 8, true},
 }};
 
+// Where the guide's popup points, by the anchor numbers of the steps above and the stand's code.
+using P = TutorialPanel;
+using Moves = GuidePlacement::CanvasMove::Moves;
+constexpr std::array<GuidePlacement::Anchor, 15> kGuideAnchors{
+    &P::posbunStack, &P::posTikkiStack, &P::posTikki, &P::posBun,  &P::positionPickCoins,
+    &P::posCoins,    &P::posGold,       &P::posSauce, &P::posCoke, &P::posDustBin,
+    &P::noArrow,     &P::posWhistle,    &P::posBell,  &P::posCake, &P::posRadio};
+// On the screen canvas some steps move the bubble and others the whole holder.
+constexpr std::array<GuidePlacement::CanvasMove, 10> kCanvasMoves{{
+    {0, Moves::Bubble, &P::posbunStack},
+    {1, Moves::Bubble, &P::posTikkiStack},
+    {7, Moves::Bubble, &P::posSauce},
+    {2, Moves::Holder, &P::posTikki},
+    {3, Moves::Holder, &P::posBun},
+    {4, Moves::Holder, &P::positionPickCoins},
+    {8, Moves::Holder, &P::posCoke},
+    {9, Moves::Holder, &P::posDustBin},
+    {5, Moves::BubbleLocal, &P::posCoins},
+    {6, Moves::BubbleLocal, &P::posGold},
+}};
+constexpr std::array<GuidePlacement::Arrow, 3> kGuideArrows{{
+    {11, &P::posWhistleArrow},
+    {12, &P::posBellArrow},
+    {14, &P::posRadioArrow},
+}};
+constexpr GuidePlacement kGuidePlacement{
+    .world = kGuideAnchors,
+    .noArrowAnchor = 10,
+    .canvas = kCanvasMoves,
+    .arrows = kGuideArrows,
+    .cokeArrow = &P::posArrowOnCoke,
+};
+
 }  // namespace
 
 const StandEntry& us_stand_entry() {
     static constexpr StandEntry entry{
         .country = "US",
         .firstLevel = 1,
-        .scene = 1,  // "US_Scene"
+        .scene = 1,
+        .sceneName = "US_Scene",
+        .shownName = "美国",
         .guidedStartFlag = &US_Manager::tutorialEnd,
         .orders = USOrders,
         .thiefFromDay = 8,
         .thiefBringsHandcuffOffer = true,
         .decorationBonus = cover_bonus,
         .guidedStarts = kGuidedStarts,
+        .guidePlacement = &kGuidePlacement,
     };
     return entry;
 }

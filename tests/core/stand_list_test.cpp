@@ -21,13 +21,16 @@ TEST(StandList, TheProgramListsItsStandsOneAfterAnotherWithTheirGuidedStartsInsi
     const auto stands = registered_stands();
     ASSERT_EQ(stands.size(), 4u);
     const std::array<std::string_view, 4> countries{"US", "China", "Italy", "Aus"};
-    // Each entry names the scene its stand's street registers under.
+    // Each entry names the scene its stand's street registers under, by number and by name.
     const std::array<int, 4> scenes{kUsSceneNumber, kChinaSceneNumber, kItalySceneNumber, kAusSceneNumber};
+    const std::array<std::string_view, 4> sceneNames{kUsSceneName, kChinaSceneName, kItalySceneName, kAusSceneName};
     for (std::size_t i = 0; i < stands.size(); ++i) {
         const StandEntry& s = *stands[i];
         SCOPED_TRACE(std::string(s.country));
         EXPECT_EQ(s.country, countries[i]);
         EXPECT_EQ(s.scene, scenes[i]);
+        EXPECT_EQ(s.sceneName, sceneNames[i]);
+        EXPECT_FALSE(s.shownName.empty());
         EXPECT_EQ(stand_after(s), i + 1 < stands.size() ? stands[i + 1] : nullptr) << "a gap or an overlap of days";
         EXPECT_NE(s.orders, nullptr);
         EXPECT_NE(s.guidedStartFlag, nullptr);
@@ -38,13 +41,15 @@ TEST(StandList, TheProgramListsItsStandsOneAfterAnotherWithTheirGuidedStartsInsi
 
 TEST(StandListDeath, AStandThatCannotBeToldApartStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    static constexpr std::array<StandEntry, 6> kBad{{
+    static constexpr std::array<std::int32_t, 3> kThreeTargets{100, 100, 100};
+    static constexpr std::array<StandEntry, 7> kBad{{
         {.country = "", .firstLevel = 41, .scene = 9},
         {.country = "Kiosk", .firstLevel = 45, .scene = 9},  // days must start at a level ending in 1
         {.country = "Kiosk", .firstLevel = 0, .scene = 9},
         {.country = "US", .firstLevel = 41, .scene = 9},
         {.country = "Kiosk", .firstLevel = 41, .scene = 2},
         {.country = "Kiosk", .firstLevel = 21, .scene = 9},
+        {.country = "Kiosk", .firstLevel = 41, .scene = 9, .dayTargets = kThreeTargets},  // not one a day
     }};
     for (const StandEntry& bad : kBad) {
         SCOPED_TRACE(bad.firstLevel);

@@ -2,10 +2,12 @@
 // presses walk the closing steps and the explanations of newly bought special items, and the last
 // press starts the day.
 #include <array>
+#include <utility>
 
 #include "core/Coins.h"
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
+#include "core/LevelManager.h"
 #include "hud_fixture.h"
 #include "kitchen/ItemFeel.h"
 #include "kitchen/MakeTikki.h"
@@ -212,6 +214,14 @@ TEST_F(Tutorial, EachCountryPlacesTheBubbleByItsOwnTable) {
         p.game_object().set_local_position(kept);
         (p.*c.open)("x", false, false, c.posNo, 0);
         EXPECT_EQ(p.game_object().local_position(), c.at) << "anchor " << c.posNo;
+    }
+    // The noodle stand's bowl anchor is the noodles' plate on its first day only.
+    p.posNoodlesPlate = Vec3{-1, -2, 0};
+    p.posSoupBowl = Vec3{4, -2, 0};
+    for (const auto& [level, at] : {std::pair{11, p.posNoodlesPlate}, std::pair{13, p.posSoupBowl}}) {
+        LevelManager::levelNo = level;
+        p.OpenPopupChina("x", false, false, 6, 0);
+        EXPECT_EQ(p.game_object().local_position(), at) << "level " << level;
     }
     // The down arrow follows the variant's rule: the US coke step points at the crate.
     p.posArrowOnCoke = Vec3{2, -1, 0};

@@ -12,6 +12,7 @@
 #include "kitchen/ServingItemMoves.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "specials/TutorialPanel.h"
 
 namespace sk::test {
 
@@ -26,16 +27,29 @@ void KioskOrders(Customer& c) {
     c.AddOrder(kSnackOrder);
 }
 
-// Its first day opens with a notice that a press closes; nobody comes before it is read.
-constexpr std::array<GuidedStart, 1> kGuidedStarts{{{kKioskFirstLevel, "一个新的项目已经被添加。", false, 10, true}}};
+// Its first day opens with a notice over the snack that a press closes; nobody comes before it is
+// read.
+constexpr std::array<GuidedStart, 1> kGuidedStarts{
+    {{kKioskFirstLevel, "一个新的项目已经被添加。", false, kSnackAnchor, true}}};
+
+// Its guide's one anchor, over the snack, and its anchor with no arrow.
+constexpr std::array<GuidePlacement::Anchor, 1> kGuideAnchors{&TutorialPanel::posBun};
+constexpr GuidePlacement kGuidePlacement{.world = kGuideAnchors, .noArrowAnchor = 1};
+
+// Coins each of its days must earn: its days lie past the balance file's list of targets.
+constexpr std::array<std::int32_t, StandEntry::kLevels> kDayTargets{100, 110, 120, 130, 140, 150, 160, 170, 180, 190};
 
 constexpr StandEntry kKioskEntry{
     .country = kKioskCountry,
     .firstLevel = kKioskFirstLevel,
     .scene = kKioskSceneNumber,
+    .sceneName = kKioskSceneName,
+    .shownName = "小卖部",
     .guidedStartFlag = &KioskStand::tutorialEnd,
     .orders = KioskOrders,
     .guidedStarts = kGuidedStarts,
+    .dayTargets = kDayTargets,
+    .guidePlacement = &kGuidePlacement,
 };
 
 // The kiosk's entry, listed with the other stands' at program start: the one line a stand adds.
@@ -99,6 +113,9 @@ void register_kiosk_scene(Engine& e, const BalanceData& balance) {
         scene.worldHeight = L::kWorldHeight;
         scene.backdropPicture = L::pic::kBackdrop;
         scene.counterPicture = L::pic::kCounter;
+        scene.setTutorialAnchors = [](const StandHud& hud) {
+            if (hud.tutorialPanelBg) hud.tutorialPanelBg->posBun = L::kSnackGuideAnchor;
+        };
         scene.buildKitchen = [&engine] {
             GameObject& root = engine.create("Stand");
             StandKitchen kitchen;

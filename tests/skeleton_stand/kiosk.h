@@ -23,6 +23,8 @@ namespace kiosk_layout {
 using namespace stand_layout;
 inline constexpr Vec3 kSnackPos{0, -2.6f, 0};
 inline constexpr Vec2 kSnackSize{1.6f, 0.9f};
+// The guide's arrow tip, just above the snack.
+inline constexpr Vec3 kSnackGuideAnchor{kSnackPos.x, kSnackPos.y + kSnackSize.y / 2 + 0.1f, 0};
 namespace pic {
 inline constexpr std::string_view kBackdrop = "US/backdrop";
 inline constexpr std::string_view kCounter = "US/counter";
@@ -37,6 +39,8 @@ inline constexpr int kKioskSceneNumber = 90;
 inline constexpr std::string_view kKioskCountry = "Kiosk";
 inline constexpr int kKioskFirstLevel = 41;
 inline constexpr std::int32_t kSnackPrice = 25;
+// The anchor number of the guide's step over the snack, on the kiosk's own placement table.
+inline constexpr std::int32_t kSnackAnchor = 0;
 // The snack goes on the board's plate place, under the order kind of a plain hot dog.
 inline constexpr LevelManager::Orders kSnackOrder = LevelManager::Orders::HOTDOG;
 

@@ -2,10 +2,13 @@
 // layout table) plays a whole day on the real engine and store, through the pointer, with the
 // bot's common board-serving play and one table for the kiosk.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <optional>
 
+#include "app/options.h"
 #include "app/shared_state.h"
 #include "bot/balance_day.h"
 #include "bot/board_serving.h"
@@ -14,8 +17,12 @@
 #include "core/Customer.h"
 #include "core/CustomerHandler.h"
 #include "core/LevelManager.h"
+#include "core/StandRegistry.h"
 #include "core/UIManager.h"
+#include "menu/CountryScenes.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
+#include "specials/TutorialPanel.h"
 #include "tests/skeleton_stand/kiosk.h"
 
 namespace sk::test {
@@ -66,6 +73,11 @@ protected:
             engine->step(1.0f / 120);
         }
     }
+    std::string label(std::string_view path) const {
+        const GameObject* o = engine->find(path);
+        const Label* l = o ? o->get<Label>() : nullptr;
+        return l ? l->text() : std::string("(no label)");
+    }
     int served() const {
         const GameObject* snack = engine->find("Stand/Snack");
         const Snack* s = snack ? snack->get<Snack>() : nullptr;
@@ -89,6 +101,21 @@ TEST_F(KioskDay, TheBotPlaysAWholeDayOfTheMinimalStandThroughThePointer) {
     EXPECT_GT(bot->actions(), static_cast<std::uint64_t>(served()));
     ASSERT_TRUE(UIManager::_instance);
     EXPECT_GE(UIManager::_instance->totalCoins, kSnackPrice / 2 * served());
+    // The day had the kiosk's own target to beat, and the end panel says it was beaten.
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Target"), "目标 100");
+    EXPECT_GT(UIManager::_instance->totalCoins, 100);
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Heading"), "成功的一天!");
+}
+
+// A kiosk day that earns nothing has a target it misses, and the end panel says so.
+TEST_F(KioskDay, ADayThatEarnsLessThanItsOwnTargetIsLost) {
+    open(kKioskFirstLevel + 9);
+    frames(2);
+    ASSERT_TRUE(UIManager::_instance);
+    EXPECT_EQ(UIManager::_instance->target(), 190);
+    frames(120 * 130);
+    EXPECT_EQ(label("HUD/GameOverPanel/Panel/Target"), "目标 190");
+    EXPECT_NE(label("HUD/GameOverPanel/Panel/Heading"), "成功的一天!");
 }
 
 // The kiosk's one entry in the list of stands gives it its days, its scene, its guided start and
@@ -102,6 +129,15 @@ TEST_F(KioskDay, ItsListedDaysOpenItsSceneAndItsCustomersAskForItsSnack) {
     EXPECT_EQ(LevelManager::envNo, kKioskCountry);
     ASSERT_TRUE(CustomerHandler::_instance);
     EXPECT_EQ(CustomerHandler::_instance->noOfCustomers, 0) << "a customer came before the first day's notice was read";
+    // The notice stands where the kiosk's own placement table puts it: over the snack, pointing down at it.
+    ASSERT_TRUE(UIManager::_instance);
+    const TutorialPanel* guide = UIManager::_instance->tutorialPanelBg.get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->game_object().active_self());
+    EXPECT_EQ(guide->game_object().local_position(), kiosk_layout::kSnackGuideAnchor);
+    ASSERT_TRUE(guide->downArrowObject);
+    EXPECT_TRUE(guide->downArrowObject->active_self());
+    EXPECT_FALSE(guide->upArrowObject->active_self());
     for (int i = 0; i < 120 * 10 && !KioskStand::tutorialEnd; ++i) {
         pointer(PlatformEvent::Kind::PointerDown, kEmptyStreet);
         frames(2);
@@ -148,6 +184,22 @@ TEST_F(KioskDay, ASnackLetGoWhereNobodyTakesItGlidesHomeAndServesNobody) {
     frames(120);
     EXPECT_LT((snack->position() - home).length(), 0.01f) << "the snack did not glide home";
     EXPECT_EQ(served(), 0);
+}
+
+// A program that lists the kiosk starts directly in its days, and in none past them; the menu's
+// level panel opens its days in its scene.
+TEST(KioskStart, TheCommandLineAndTheMenuReachTheKiosksDaysAndNoFurther) {
+    const std::optional<CountryScene> menuCountry = country_scene(kKioskCountry);
+    ASSERT_TRUE(menuCountry);
+    EXPECT_EQ(menuCountry->scene, kKioskSceneName);
+    EXPECT_EQ(menuCountry->levelOffset, kKioskFirstLevel - 1);
+    const int last = kKioskFirstLevel + StandEntry::kLevels - 1;
+    const ParseResult inside = parse_options({"--level", std::to_string(last)});
+    EXPECT_EQ(inside.error, "");
+    EXPECT_EQ(inside.options.level, last);
+    EXPECT_EQ(parse_options({"--level", std::to_string(last + 1)}).error,
+              fmt::format("--level needs a level number from 1 to {}, got '{}'", last, last + 1));
+    EXPECT_NE(help_text().find(fmt::format("(1 to {})", last)), std::string::npos);
 }
 
 }  // namespace
